@@ -1,0 +1,74 @@
+// Micro-benchmarks of the engine's hot paths on positions of the bench suite.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "Evaluations.h"
+#include "Moteur.h"
+#include "PositionTexte.h"
+#include "Successeurs.h"
+#include "SuiteBench.h"
+
+namespace {
+
+Damier PositionSuite(const char* nom) {
+    Damier d{};
+    std::string erreur;
+    for (int32_t i = 0; i < NombrePositionsBench; ++i)
+        if (std::strcmp(PositionsBench[i].nom, nom) == 0) LitDamierTexte(PositionsBench[i].texte, d, erreur);
+    return d;
+}
+
+void Prepare(int32_t type) {
+    InitialiseGeometrie(19);
+    JoueurGauche = type;
+    JoueurDroit = Humain;
+    CoteMoteur = CoteGauche;
+    ProfondeurCourante = 1;
+}
+
+void BM_GenereSuccesseurs(benchmark::State& state, int32_t type, const char* nom) {
+    Prepare(type);
+    const Damier p = PositionSuite(nom);
+    auto liste = std::make_unique<ListeSuccesseurs>();
+    for (auto _ : state) {
+        liste->n = 0;
+        GenereSuccesseurs(p, *liste);
+        benchmark::DoNotOptimize(liste->n);
+    }
+}
+
+void BM_PorteeMax(benchmark::State& state, const char* nom) {
+    Prepare(Tulvane);
+    const Damier p = PositionSuite(nom);
+    for (auto _ : state) benchmark::DoNotOptimize(PorteeMax(p));
+}
+
+void BM_EvalueDorvel(benchmark::State& state) {
+    Prepare(Dorvel);
+    const Damier p = PositionSuite("milieu-45");
+    for (auto _ : state) benchmark::DoNotOptimize(EvalueDorvel(p));
+}
+
+void BM_Recherche(benchmark::State& state, int32_t type, const char* nom) {
+    Prepare(type);
+    const Damier p = PositionSuite(nom);
+    for (auto _ : state) {
+        ChoisirProfondeur();
+        benchmark::DoNotOptimize(Recherche(p, 0, -VICTOIRE, VICTOIRE));
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_GenereSuccesseurs, simplet_milieu, Simplet, "milieu-30");
+BENCHMARK_CAPTURE(BM_GenereSuccesseurs, introspect_encombre, Introspect, "encombre-100");
+BENCHMARK_CAPTURE(BM_PorteeMax, encombre, "encombre-100");
+BENCHMARK_CAPTURE(BM_PorteeMax, echelle, "echelle");
+BENCHMARK(BM_EvalueDorvel);
+BENCHMARK_CAPTURE(BM_Recherche, introspect_milieu, Introspect, "milieu-30");
+BENCHMARK_CAPTURE(BM_Recherche, dorvel_milieu, Dorvel, "milieu-30");
+
+BENCHMARK_MAIN();

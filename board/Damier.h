@@ -1,0 +1,61 @@
+#pragma once
+// One position: a 2-bit state per cell for the 361 intersections and the two goals, and the
+// ball's cell in the top 10 bits of the last word. A plain value, copied whole.
+#include <cstdint>
+
+#include "Geometrie.h"
+
+constexpr int32_t Vide = 0;
+constexpr int32_t Pierre = 1; // a man
+constexpr int32_t Balle = 2;  // the ball
+
+constexpr int32_t BUT_GAUCHE = 361; // left goal, reached through column 1
+constexpr int32_t BUT_DROIT = 362;  // right goal, reached through column 19
+
+constexpr int32_t CoteGauche = 1; // plays towards column 19
+constexpr int32_t CoteDroit = 2;  // plays towards column 1
+
+constexpr int32_t MOTS_DAMIER = 23;
+
+struct Damier {
+    uint32_t w[MOTS_DAMIER];
+    friend bool operator==(const Damier&, const Damier&) = default;
+};
+
+// Cell k (0..362) lives in bits 2*(k mod 16) of word k div 16.
+inline int32_t EtatCase(const Damier& d, int32_t k) {
+    return static_cast<int32_t>((d.w[k >> 4] >> ((k & 15) << 1)) & 3u);
+}
+inline void ViderCase(Damier& d, int32_t k) { d.w[k >> 4] &= ~(3u << ((k & 15) << 1)); }
+// ORs a state into a cell; the cell must be Vide.
+inline void MettreCase(Damier& d, int32_t k, int32_t etat) {
+    d.w[k >> 4] |= static_cast<uint32_t>(etat) << ((k & 15) << 1);
+}
+inline int32_t CaseBalle(const Damier& d) { return static_cast<int32_t>(d.w[22] >> 22); }
+inline void FixeCaseBalle(Damier& d, int32_t k) {
+    d.w[22] = (d.w[22] & 0x3FFFFFu) | (static_cast<uint32_t>(k) << 22);
+}
+inline bool EstIntersection(int32_t k) { return k >= 0 && k < CASES_MAX; }
+
+extern Damier DamierCourant;             // the game in progress
+extern int32_t DestinationsBalle[10];    // last SautsPossibles of the ball of DamierCourant
+constexpr int32_t CAPACITE_DESTINATIONS = 10;
+
+void ViderDamier(Damier& d);
+void ViderDamier(); // on DamierCourant
+void PlacerBalleInitiale(Damier& d);
+void PlacerBalleInitiale(); // on DamierCourant
+
+void PoserPierre(Damier& d, int32_t k);
+
+// Destinations of one jump of the ball standing on intersection b, in direction order:
+// landing intersections, BUT_GAUCHE or BUT_DROIT. `liste` holds 10 ints.
+void SautsPossibles(const Damier& d, int32_t b, int32_t* liste);
+
+// The ball jumps to t, taken from SautsPossibles for its present intersection.
+void JouerSaut(Damier& d, int32_t t);
+// The ball jumps into goal g, taken from SautsPossibles for its present intersection.
+void JouerSautBut(Damier& d, int32_t g);
+
+// 0, CoteGauche or CoteDroit, from where the ball stands.
+int32_t Gagnant(const Damier& d);

@@ -1,0 +1,178 @@
+// brandovel-cli: the console companion. Same game code as the window, for engine work,
+// scripts and tests. Output formats are parsed by other programs: keep them exact.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Moteur.h"
+#include "PositionTexte.h"
+#include "Successeurs.h"
+#include "SuiteBench.h"
+
+namespace {
+
+constexpr int EXIT_ERREUR = 1;
+constexpr int EXIT_USAGE = 2;
+
+std::string Minuscules(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A player name (any case) or kind number; -1 when unknown.
+int32_t TypeDepuisNom(const std::string& texte) {
+    const std::string t = Minuscules(texte);
+    for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
+        if (t == Minuscules(NomsJoueurs[k]) || t == std::to_string(k)) return k;
+    return -1;
+}
+
+int32_t CoteDepuisNom(const std::string& texte) {
+    const std::string t = Minuscules(texte);
+    if (t == "left" || t == "gauche" || t == "1") return CoteGauche;
+    if (t == "right" || t == "droit" || t == "2") return CoteDroit;
+    return -1;
+}
+
+CLI::Validator ValidateurJoueur(bool humainPermis) {
+    return CLI::Validator(
+        [humainPermis](std::string& s) -> std::string {
+            const int32_t k = TypeDepuisNom(s);
+            if (k < 0 || (k == Humain && !humainPermis))
+                return "unknown player '" + s + "' (Simplet Tulvane Dorvel Gusmir Welkamp " +
+                       "Hurnavi Introspect" + (humainPermis ? " Humain" : "") + ", or 1..7)";
+            return {};
+        },
+        "PLAYER");
+}
+
+const CLI::Validator ValidateurCote(
+    [](std::string& s) -> std::string {
+        return CoteDepuisNom(s) < 0 ? "unknown side '" + s + "' (left or right)" : std::string{};
+    },
+    "SIDE");
+
+// Reads FILE ("-" for standard input); prints the reason and returns false when it fails.
+bool LitPosition(const std::string& fichier, Damier& d) {
+    std::string erreur;
+    bool ok;
+    if (fichier == "-") {
+        ok = LitDamierFlux(stdin, d, erreur);
+    } else {
+        ok = LitFichierPosition(fichier.c_str(), d, erreur) == ResultatLecture::Lu;
+    }
+    if (!ok) std::fprintf(stderr, "brandovel-cli: %s: %s\n", fichier.c_str(), erreur.c_str());
+    return ok;
+}
+
+// The engine plays `joueur` on `cote`; the other side is human.
+void PrepareMoteur(const std::string& joueur, const std::string& cote) {
+    const int32_t type = TypeDepuisNom(joueur);
+    CoteMoteur = CoteDepuisNom(cote);
+    JoueurGauche = CoteMoteur == CoteGauche ? type : Humain;
+    JoueurDroit = CoteMoteur == CoteDroit ? type : Humain;
+}
+
+struct Options {
+    std::string joueur;
+    std::string cote;
+    std::string fichier;
+    int32_t profondeur = 0;
+};
+
+void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis) {
+    c->add_option("--player", o.joueur, "player name or kind number")
+        ->required()
+        ->check(ValidateurJoueur(humainPermis));
+    c->add_option("--side", o.cote, "side the player is on: left or right")
+        ->required()
+        ->check(ValidateurCote);
+    c->add_option("FILE", o.fichier, "position file, - for standard input")->required();
+}
+
+int CommandeSearch(const Options& o) {
+    Damier d{};
+    if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
+    PrepareMoteur(o.joueur, o.cote);
+    ChoisirProfondeur();
+    const int32_t v = Recherche(d, 0, -VICTOIRE, VICTOIRE);
+    std::printf("value %d\nball %d\n%s", v, CaseBalle(CoupChoisi),
+                EcritDamierTexte(CoupChoisi).c_str());
+    return 0;
+}
+
+int CommandeSuccessors(const Options& o) {
+    Damier d{};
+    if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
+    PrepareMoteur(o.joueur, o.cote);
+    ProfondeurCourante = o.profondeur;
+    auto liste = std::make_unique<ListeSuccesseurs>();
+    liste->n = 0;
+    GenereSuccesseurs(d, *liste);
+    std::string sortie = "count " + std::to_string(liste->n) + "\n";
+    for (int32_t i = 0; i < liste->n; ++i) {
+        sortie += std::to_string(CaseBalle(liste->d[i]));
+        sortie += ' ';
+        for (int32_t k = 0; k < CASES_MAX; ++k)
+            sortie += static_cast<char>('0' + EtatCase(liste->d[i], k));
+        sortie += '\n';
+    }
+    std::fputs(sortie.c_str(), stdout);
+    return 0;
+}
+
+int CommandeEval(const Options& o) {
+    Damier d{};
+    if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
+    PrepareMoteur(o.joueur, o.cote);
+    std::printf("value %d\n", Evalue(d));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    InitialiseGeometrie(19);
+
+    CLI::App app{"Brandovel console companion: searches, successors, evaluations and benchmarks "
+                 "with the game's own engine."};
+    app.name("brandovel-cli");
+    app.require_subcommand(1);
+    app.failure_message(CLI::FailureMessage::help);
+
+    Options search, successors, eval;
+    CLI::App* cSearch = app.add_subcommand(
+        "search", "search FILE as PLAYER on SIDE; print the value, the ball and the chosen move");
+    OptionsCommunes(cSearch, search, false);
+
+    CLI::App* cSucc = app.add_subcommand(
+        "successors", "list the successors of FILE under PLAYER's rules, in generation order");
+    OptionsCommunes(cSucc, successors, true);
+    cSucc->add_option("--depth", successors.profondeur, "depth of the node (default 0)")
+        ->check(CLI::Range(0, PROFONDEUR_LIMITE - 1));
+
+    CLI::App* cEval = app.add_subcommand("eval", "evaluate FILE for PLAYER on SIDE");
+    OptionsCommunes(cEval, eval, false);
+
+    CLI::App* cBench = app.add_subcommand(
+        "bench", "search the fixed suite with every player for both sides; print speed and a "
+                 "signature of the moves chosen");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : EXIT_USAGE;
+    }
+
+    if (*cSearch) return CommandeSearch(search);
+    if (*cSucc) return CommandeSuccessors(successors);
+    if (*cEval) return CommandeEval(eval);
+    if (*cBench) return LanceBench(stdout) ? 0 : EXIT_ERREUR;
+    return EXIT_USAGE;
+}

@@ -1,0 +1,115 @@
+#include "Moteur.h"
+
+#include "Evaluations.h"
+#include "Successeurs.h"
+
+const char NomsJoueurs[NOMBRE_TYPES][20] = {"Humain", "Simplet", "Tulvane", "Dorvel",
+                                             "Gusmir", "Welkamp", "Hurnavi", "Introspect"};
+
+int32_t CoteMoteur = CoteGauche;
+int32_t JoueurGauche = Humain;
+int32_t JoueurDroit = Introspect;
+int32_t ProfondeurMax = 3;
+int32_t ProfondeurCourante = 0;
+Damier CoupChoisi{};
+uint64_t NoeudsRecherche = 0;
+
+namespace {
+
+constexpr int32_t ProfondeurParType[NOMBRE_TYPES] = {3, 3, 4, 4, 6, 4, 1, 4};
+
+// One successor list per depth, reused by every node of that depth.
+ListeSuccesseurs ListesParProfondeur[PROFONDEUR_LIMITE];
+
+} // namespace
+
+const int32_t NoeudMax[PROFONDEUR_LIMITE] = {
+    1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
+    1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+
+int32_t TypeMoteur() {
+    const int32_t k = CoteMoteur == CoteGauche ? JoueurGauche : JoueurDroit;
+    return k >= 0 && k < NOMBRE_TYPES ? k : Humain;
+}
+
+void ChoisirProfondeur() { ProfondeurMax = ProfondeurParType[TypeMoteur()]; }
+
+int32_t Evalue(const Damier& p) {
+    switch (TypeMoteur()) {
+    case Tulvane:
+        return EvalueTulvane(p);
+    case Dorvel:
+        return EvalueDorvel(p);
+    case Gusmir:
+        return EvalueGusmir(p);
+    case Welkamp:
+        return EvalueWelkamp(p);
+    case Hurnavi:
+        return EvalueHurnavi(p);
+    case Introspect:
+        return EvalueIntrospect(p);
+    default:
+        return EvalueSimplet(p);
+    }
+}
+
+namespace {
+bool BalleAGauche(int32_t k) { return k == BUT_GAUCHE || (k < CASES_MAX && Colonne[k] == 1); }
+bool BalleADroite(int32_t k) { return k == BUT_DROIT || (k < CASES_MAX && Colonne[k] == 19); }
+} // namespace
+
+int32_t PartiePerdue(const Damier& p) {
+    const int32_t k = CaseBalle(p);
+    return CoteMoteur == CoteGauche ? BalleAGauche(k) : BalleADroite(k);
+}
+
+int32_t PartieGagnee(const Damier& p) {
+    const int32_t k = CaseBalle(p);
+    return CoteMoteur == CoteGauche ? BalleADroite(k) : BalleAGauche(k);
+}
+
+int32_t Recherche(const Damier& p, int32_t profondeur, int32_t alpha, int32_t beta) {
+    ++NoeudsRecherche;
+    if (profondeur == 0) CoupChoisi = p;
+    if (profondeur == ProfondeurMax) return Evalue(p);
+    ProfondeurCourante = profondeur;
+
+    const bool max = NoeudMax[profondeur] != 0;
+    int32_t meilleur;
+    if (max) {
+        if (PartiePerdue(p)) return -VICTOIRE;
+        meilleur = -VICTOIRE;
+    } else {
+        if (PartieGagnee(p)) return VICTOIRE;
+        meilleur = VICTOIRE;
+    }
+
+    ListeSuccesseurs& liste = ListesParProfondeur[profondeur];
+    liste.n = 0;
+    GenereSuccesseurs(p, liste);
+    if (liste.n == 0) return Evalue(p);
+
+    // The root's best successor is copied once at the end: `p` may be CoupChoisi itself.
+    int32_t choix = 0;
+    for (int32_t i = 0; i < liste.n; ++i) {
+        const int32_t v = Recherche(liste.d[i], profondeur + 1, alpha, beta);
+        if (max) {
+            if (v > meilleur) {
+                choix = i;
+                meilleur = v;
+                if (meilleur > alpha) {
+                    alpha = meilleur;
+                    if (alpha >= beta) break;
+                }
+            }
+        } else if (v < meilleur) {
+            meilleur = v;
+            if (meilleur < beta) {
+                beta = meilleur;
+                if (alpha >= beta) break;
+            }
+        }
+    }
+    if (profondeur == 0) CoupChoisi = liste.d[choix];
+    return meilleur;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The computer players: roster, one alpha-beta search for all seven, and the dispatches by
+// player kind (depth, successors, evaluation).
+#include <cstdint>
+
+#include "Damier.h"
+
+constexpr int32_t VICTOIRE = 1000000;
+constexpr int32_t MAX_SUCCESSEURS = 1000;
+constexpr int32_t PROFONDEUR_LIMITE = 36;
+
+enum TypeJoueur : int32_t {
+    Humain = 0,
+    Simplet = 1,
+    Tulvane = 2,
+    Dorvel = 3,
+    Gusmir = 4,
+    Welkamp = 5,
+    Hurnavi = 6,
+    Introspect = 7,
+};
+constexpr int32_t NOMBRE_TYPES = 8;
+
+extern const char NomsJoueurs[NOMBRE_TYPES][20];
+
+extern int32_t CoteMoteur;         // side the engine searches for; values are from its view
+extern int32_t JoueurGauche;       // kind of the left side
+extern int32_t JoueurDroit;        // kind of the right side
+extern int32_t ProfondeurMax;      // depth limit, set by ChoisirProfondeur
+extern int32_t ProfondeurCourante; // depth of the node being expanded
+extern const int32_t NoeudMax[PROFONDEUR_LIMITE];
+extern Damier CoupChoisi; // the move chosen by the last search
+extern uint64_t NoeudsRecherche; // calls of Recherche since start, for measurements
+
+// A node's successors: whole positions, appended in generation order.
+struct ListeSuccesseurs {
+    int32_t n;
+    Damier d[MAX_SUCCESSEURS];
+};
+
+// Kind of the engine side; a kind outside 0..7 counts as Humain.
+int32_t TypeMoteur();
+
+void ChoisirProfondeur();
+int32_t Evalue(const Damier& p);
+int32_t PartiePerdue(const Damier& p);
+int32_t PartieGagnee(const Damier& p);
+
+// Fail-soft alpha-beta. Callers pass depth 0 and the window -VICTOIRE, VICTOIRE; the chosen
+// successor is left in CoupChoisi (the position itself when there is nothing to play).
+int32_t Recherche(const Damier& p, int32_t profondeur, int32_t alpha, int32_t beta);

@@ -1,0 +1,12 @@
+# Runs `brandovel-cli bench` and compares its signature line with the golden one.
+execute_process(COMMAND ${CLI} bench OUTPUT_VARIABLE sortie RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "brandovel-cli bench failed (${code}):\n${sortie}")
+endif()
+message("${sortie}")
+string(REGEX MATCH "signature [0-9a-f]+" obtenue "${sortie}")
+file(STRINGS ${GOLDEN} attendue REGEX "^signature ")
+if(NOT obtenue STREQUAL attendue)
+  message(FATAL_ERROR "bench signature changed: got '${obtenue}', expected '${attendue}'.\n"
+                      "If the change of play is intended, update ${GOLDEN}.")
+endif()

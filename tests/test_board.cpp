@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Aides.h"
+#include "Damier.h"
+#include "Geometrie.h"
+#include "TableauBorne.h"
+
+using V = std::vector<int32_t>;
+
+// ---- bounded lists ----
+
+TEST(TableauBorne, AjouteIgnoreLesDoublonsEtGardeLOrdre) {
+    int32_t l[10] = {0};
+    EXPECT_EQ(AppartientTableauBorne(l, 0), 0);
+    EXPECT_EQ(AppartientTableauBorne(l, 361), 0);
+    AjouteElementTableauBorne(l, 361, 10);
+    EXPECT_EQ(Liste(l), V({361}));
+    l[0] = 0;
+    for (int32_t v : {5, 7, 5, 9}) AjouteElementTableauBorne(l, v, 10);
+    EXPECT_EQ(Liste(l), V({5, 7, 9}));
+}
+
+TEST(TableauBorne, AppartenanceSurNeufBitsDoublonSurTrenteDeux) {
+    int32_t l[10] = {1, 361 + 512};
+    EXPECT_EQ(AppartientTableauBorne(l, 361), 1);
+    EXPECT_EQ(AppartientTableauBorne(l, 360), 0);
+    AjouteElementTableauBorne(l, 361, 10);
+    EXPECT_EQ(Liste(l), V({873, 361}));
+}
+
+TEST(TableauBorne, ConcateneGardeLOrdre) {
+    int32_t dest[9] = {1, 20};
+    const int32_t src[5] = {2, 1, 19};
+    ConcateneTableauBorne(dest, src);
+    EXPECT_EQ(Liste(dest), V({20, 1, 19}));
+}
+
+TEST(TableauBorne, ListePleineSignaleEtResteIntacte) {
+    int32_t l[11] = {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, -77};
+    testing::internal::CaptureStdout();
+    AjouteElementTableauBorne(l, 10, 10);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PB AjouteElementTableauBorne\n");
+    EXPECT_EQ(l[0], 9);
+    EXPECT_EQ(l[10], -77); // nothing written past the capacity
+}
+
+// ---- geometry ----
+
+struct CasVoisins {
+    int32_t i;
+    V orthogonaux, diagonaux;
+};
+
+TEST(Geometrie, VoisinsDansLOrdreFixe) {
+    ASSERT_EQ(TailleDamier, 19);
+    ASSERT_EQ(NombreCases, 361);
+    const CasVoisins cas[] = {
+        {0, {1, 19}, {20}},
+        {18, {17, 37}, {36}},
+        {180, {181, 161, 179, 199}, {160, 162, 198, 200}},
+        {9, {10, 8, 28}, {27, 29}},      // top edge
+        {342, {343, 323}, {324}},         // bottom-left corner
+        {189, {170, 188, 208}, {169, 207}}, // right edge
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.i);
+        EXPECT_EQ(Liste(VoisinsOrthogonaux[c.i]), c.orthogonaux);
+        EXPECT_EQ(Liste(VoisinsDiagonaux[c.i]), c.diagonaux);
+        V tous = c.orthogonaux;
+        tous.insert(tous.end(), c.diagonaux.begin(), c.diagonaux.end());
+        EXPECT_EQ(Liste(Voisins[c.i]), tous);
+    }
+}
+
+TEST(Geometrie, BordsEtCoordonnees) {
+    EXPECT_TRUE(BordGauche[0] && BordHaut[0] && Bord[0]);
+    EXPECT_FALSE(BordDroit[0] || BordBas[0]);
+    EXPECT_FALSE(Bord[180]);
+    EXPECT_EQ(Colonne[360], 19);
+    EXPECT_EQ(Ligne[360], 19);
+    EXPECT_TRUE(BordDroit[360] && BordBas[360]);
+    EXPECT_EQ(CaseXY[10][10], 180);
+    EXPECT_EQ(CaseXY[19][1], 18);
+    EXPECT_EQ(CaseXY[1][19], 342);
+    EXPECT_EQ(CaseXY[19][19], 360);
+    EXPECT_EQ(CaseXY[20][5], 0);
+    EXPECT_EQ(CaseXY[5][20], 0);
+    EXPECT_EQ(&CaseXY[3][4] - &CaseXY[0][0], 3 * 21 + 4) << "column-major 21 x 21";
+    for (int32_t i = 0; i < 361; ++i) ASSERT_EQ(CaseXY[Colonne[i]][Ligne[i]], i);
+    const int32_t attendues[8] = {1, -1, 19, -19, 20, -20, 18, -18};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(DirectionsSaut[k], attendues[k]);
+}
+
+TEST(Geometrie, PetitDamierPuisRefusDesTaillesHorsLimites) {
+    ASSERT_TRUE(InitialiseGeometrie(9));
+    EXPECT_EQ(NombreCases, 81);
+    EXPECT_TRUE(BordDroit[8]);
+    EXPECT_TRUE(BordBas[72]);
+    EXPECT_EQ(Colonne[100], 6) << "entries above 80 keep their 19 x 19 values";
+    EXPECT_EQ(CaseXY[19][19], 360);
+    EXPECT_EQ(CaseXY[10][3], 47);
+
+    for (int32_t n : {0, -1, 20, 361}) {
+        EXPECT_FALSE(InitialiseGeometrie(n));
+        EXPECT_EQ(TailleDamier, 9);
+        EXPECT_EQ(NombreCases, 81);
+    }
+    ASSERT_TRUE(InitialiseGeometrie(19));
+    EXPECT_EQ(Liste(Voisins[180]), V({181, 161, 179, 199, 160, 162, 198, 200}));
+}
+
+// ---- position record ----
+
+TEST(Damier, DispositionDesBits) {
+    Damier d{};
+    MettreCase(d, 17, Pierre);
+    EXPECT_EQ(d.w[1], 1u << 2);
+    MettreCase(d, 360, Balle);
+    EXPECT_EQ(d.w[22], 2u << 16);
+    FixeCaseBalle(d, BUT_GAUCHE);
+    EXPECT_EQ(d.w[22], 0x5A400000u | (2u << 16));
+    FixeCaseBalle(d, BUT_DROIT);
+    EXPECT_EQ(d.w[22] & 0xFFC00000u, 0x5A800000u);
+    EXPECT_EQ(CaseBalle(d), 362);
+    EXPECT_EQ(EtatCase(d, 360), Balle);
+    ViderCase(d, 360);
+    EXPECT_EQ(d.w[22], 0x5A800000u) << "clearing a cell keeps the ball field";
+    static_assert(sizeof(Damier) == 23 * 4);
+}
+
+TEST(Damier, DepartBalleSeuleAuCentre) {
+    ViderDamier();
+    PlacerBalleInitiale();
+    EXPECT_EQ(CaseBalle(DamierCourant), 180);
+    for (int32_t k = 0; k <= 362; ++k) ASSERT_EQ(EtatCase(DamierCourant, k), k == 180 ? Balle : Vide);
+    int32_t l[10] = {0};
+    SautsPossibles(DamierCourant, 180, l);
+    EXPECT_EQ(l[0], 0);
+    PoserPierre(DamierCourant, 0);
+    EXPECT_EQ(EtatCase(DamierCourant, 0), Pierre);
+}
+
+struct CasSauts {
+    const char* nom;
+    int32_t balle;
+    std::vector<int32_t> hommes;
+    V destinations;
+};
+
+TEST(Damier, SautsPossibles) {
+    std::vector<int32_t> rangeeGauche, colonneHaut, diagonale;
+    for (int32_t k = 171; k <= 179; ++k) rangeeGauche.push_back(k);
+    for (int32_t k : {161, 142, 123, 104, 85, 66, 47, 28, 9}) colonneHaut.push_back(k);
+    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342}) diagonale.push_back(k);
+    std::vector<int32_t> rangeeEtDiagonale = rangeeGauche;
+    rangeeEtDiagonale.insert(rangeeEtDiagonale.end(), diagonale.begin(), diagonale.end());
+    std::vector<int32_t> colonneOuverte(colonneHaut.begin(), colonneHaut.end() - 1);
+
+    const CasSauts cas[] = {
+        {"deux hommes", 180, {181, 182}, {183}},
+        {"jusqu'a la colonne 19", 180, {181, 182, 183, 184, 185, 186, 187, 188}, {189}},
+        {"rangee vers le but gauche", 180, rangeeGauche, {BUT_GAUCHE}},
+        {"colonne jusqu'a la ligne 1", 180, colonneHaut, {}},
+        {"colonne ouverte sur la ligne 1", 180, colonneOuverte, {9}},
+        {"diagonale vers le but gauche", 180, diagonale, {BUT_GAUCHE}},
+        {"diagonale et rangee: but une fois", 180, rangeeEtDiagonale, {BUT_GAUCHE}},
+        {"colonne 2, hommes en colonne 1", 77, {76, 57}, {BUT_GAUCHE}},
+        {"balle en colonne 19: rien ne traverse", 189, {190, 209, 171}, {}},
+        {"colonne 19 vers le haut: homme de bord", 189, {170}, {BUT_DROIT}},
+        {"huit directions", 180, {181, 179, 199, 161, 200, 160, 198, 162},
+         {182, 178, 218, 142, 220, 140, 216, 144}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Damier d{};
+        for (int32_t k : c.hommes) MettreCase(d, k, Pierre);
+        MettreCase(d, c.balle, Balle);
+        FixeCaseBalle(d, c.balle);
+        int32_t l[10] = {0};
+        SautsPossibles(d, c.balle, l);
+        EXPECT_EQ(Liste(l), c.destinations);
+        EXPECT_LE(l[0], 8);
+    }
+}
+
+TEST(Damier, JouerSautRetireLesHommesSautes) {
+    Damier d = Position(180, {181, 182, 161});
+    JouerSaut(d, 183);
+    EXPECT_EQ(d, Position(183, {161}));
+
+    Damier diag = Position(180, {200, 220});
+    JouerSaut(diag, 240);
+    EXPECT_EQ(diag, Position(240));
+
+    Damier bord = Position(180, {181, 182, 183, 184, 185, 186, 187, 188});
+    JouerSaut(bord, 189);
+    EXPECT_EQ(CaseBalle(bord), 189);
+    EXPECT_EQ(Gagnant(bord), CoteGauche);
+}
+
+TEST(Damier, JouerSautButChoisitLaRangeeAvantLaDiagonale) {
+    std::initializer_list<int32_t> rangee = {171, 172, 173, 174, 175, 176, 177, 178, 179};
+    Damier d = Position(180, rangee);
+    JouerSautBut(d, BUT_GAUCHE);
+    Damier attendu{};
+    MettreCase(attendu, BUT_GAUCHE, Balle);
+    FixeCaseBalle(attendu, BUT_GAUCHE);
+    EXPECT_EQ(d, attendu);
+    EXPECT_EQ(Gagnant(d), CoteDroit);
+
+    Damier deux = Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179, 198, 216, 234,
+                                 252, 270, 288, 306, 324, 342});
+    JouerSautBut(deux, BUT_GAUCHE);
+    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342}) EXPECT_EQ(EtatCase(deux, k), Pierre);
+    for (int32_t k = 171; k <= 180; ++k) EXPECT_EQ(EtatCase(deux, k), Vide);
+
+    // Only the up-right diagonal and the down-right one lead right: the down one is taken
+    // untested when neither the row nor the up diagonal does.
+    Damier bas = Position(180, {200, 220, 240, 260, 280, 300, 320, 340, 360, 181});
+    JouerSautBut(bas, BUT_DROIT);
+    EXPECT_EQ(CaseBalle(bas), BUT_DROIT);
+    EXPECT_EQ(EtatCase(bas, BUT_DROIT), Balle);
+    EXPECT_EQ(EtatCase(bas, 181), Pierre);
+    for (int32_t k : {200, 220, 240, 260, 280, 300, 320, 340, 360})
+        EXPECT_EQ(EtatCase(bas, k), Vide);
+}
+
+TEST(Damier, Gagnant) {
+    const struct {
+        int32_t balle;
+        int32_t gagnant;
+    } cas[] = {
+        {BUT_DROIT, CoteGauche}, {BUT_GAUCHE, CoteDroit}, {XY(19, 7), CoteGauche},
+        {XY(1, 12), CoteDroit},  {XY(10, 1), 0},          {XY(5, 19), 0},
+        {180, 0},                {XY(19, 19), CoteGauche}, {XY(1, 1), CoteDroit},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Gagnant(Position(c.balle)), c.gagnant) << c.balle;
+}

@@ -1,0 +1,130 @@
+// End-to-end checks of brandovel-cli: exact output formats and exit statuses.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lit(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Sortie {
+    int code;
+    std::string out, err;
+};
+
+class Cli : public testing::Test {
+  protected:
+    fs::path dossier = fs::temp_directory_path() / ("brandovel-cli-" + std::to_string(::getpid()));
+
+    void SetUp() override { fs::create_directories(dossier); }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    fs::path Ecrit(const std::string& nom, const std::string& texte) {
+        std::ofstream(dossier / nom, std::ios::binary) << texte;
+        return dossier / nom;
+    }
+
+    Sortie Lance(const std::string& arguments, const std::string& entree = "") {
+        const fs::path in = Ecrit("stdin", entree);
+        const std::string commande = std::string(BRANDOVEL_CLI) + " " + arguments + " <" +
+                                     in.string() + " >" + (dossier / "out").string() + " 2>" +
+                                     (dossier / "err").string();
+        const int statut = std::system(commande.c_str());
+        return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, Lit(dossier / "out"),
+                Lit(dossier / "err")};
+    }
+};
+
+std::string Plateau(const std::string& lignes) {
+    std::string t = "/ - - - - - - - - - - - - - - - - - - - \\\n";
+    t += lignes;
+    t += "\\- - - - - - - - - - - - - - - - - - - / \n!\n";
+    return t;
+}
+
+std::string Rangee(int balle, int homme) {
+    std::string l = "| ";
+    for (int x = 1; x <= 19; ++x) l += x == balle ? "@ " : x == homme ? "O " : "+ ";
+    return l + "| \n";
+}
+
+// Ball on column 10 of row 10, and a man on column `homme` of that row (0: none).
+std::string Position(int homme) {
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y) lignes += y == 10 ? Rangee(10, homme) : Rangee(0, 0);
+    return Plateau(lignes);
+}
+
+const fs::path Golden = BRANDOVEL_GOLDEN;
+
+} // namespace
+
+TEST_F(Cli, SearchImprimeValeurBalleEtCoup) {
+    // Hurnavi on the left places right in front of the ball: 10 + 18.
+    const Sortie s = Lance("search --player hurnavi --side left " + Ecrit("p.korv", Position(0)).string());
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s.out, "value 28\nball 180\n" + Position(11));
+    EXPECT_EQ(s.err, "");
+
+    const Sortie stdin = Lance("search --player 7 --side droit -", Position(0));
+    EXPECT_EQ(stdin.code, 0);
+    EXPECT_EQ(stdin.out, Lit(Golden / "search-introspect-right.txt"));
+}
+
+TEST_F(Cli, SuccessorsEtEval) {
+    const fs::path p = Ecrit("p.korv", Position(11));
+    const Sortie s = Lance("successors --player Dorvel --side right " + p.string());
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s.out, Lit(Golden / "successors-dorvel.txt"));
+    EXPECT_EQ(s.out.substr(0, 13), "count 15\n182 ");
+
+    const Sortie g = Lance("successors --player gusmir --side left --depth 2 " + p.string());
+    EXPECT_EQ(g.out.substr(0, 12), "count 2\n180 ");
+
+    EXPECT_EQ(Lance("eval --player Introspect --side left " + p.string()).out, "value 1012\n");
+    EXPECT_EQ(Lance("eval --player dorvel --side 2 " + p.string()).out, "value 1060\n");
+}
+
+TEST_F(Cli, ErreursClaires) {
+    const fs::path bon = Ecrit("p.korv", Position(0));
+    const struct {
+        std::string arguments;
+        int code;
+        const char* message;
+    } cas[] = {
+        {"", 2, "Usage"},
+        {"search --player Nobody --side left " + bon.string(), 2, "unknown player"},
+        {"search --player Humain --side left " + bon.string(), 2, "unknown player"},
+        {"eval --player Dorvel --side up " + bon.string(), 2, "unknown side"},
+        {"search --player Dorvel " + bon.string(), 2, "--side is required"},
+        {"successors --player 0 --side left --depth 99 " + bon.string(), 2, "depth"},
+        {"eval --player Dorvel --side left " + (dossier / "absent.korv").string(), 1, "cannot open"},
+        {"eval --player Dorvel --side left " + Ecrit("neuf.korv", "| + + @ |\n!\n").string(), 1,
+         "row 1 has 3 cells"},
+        {"frobnicate", 2, "subcommand"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arguments);
+        const Sortie s = Lance(c.arguments);
+        EXPECT_EQ(s.code, c.code);
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    const Sortie aide = Lance("search --help");
+    EXPECT_EQ(aide.code, 0);
+    EXPECT_NE(aide.out.find("--player"), std::string::npos);
+}
