@@ -1,0 +1,50 @@
+#pragma once
+// The play controller: turns clicks on the board, the goals and the two buttons into moves on
+// DamierCourant, lets a computer player reply and announces wins. It knows nothing of the
+// toolkit: the window implements Affichage.
+#include <cstdint>
+
+#include "Damier.h"
+#include "Pixels.h"
+
+enum TypeMarque : int32_t {
+    Marque = 0,      // the triangle
+    MarqueRonde = 1, // the dot
+};
+
+enum class ModeMarque {
+    Complete, // mask then colours
+    Sombre,   // mask only: a black shape
+};
+
+class Affichage {
+  public:
+    virtual ~Affichage() = default;
+    virtual void DessinerDamier() = 0;
+    virtual void MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) = 0;
+    virtual void AfficherPlateau() = 0;
+    virtual void AfficherTemps() = 0;
+    virtual void AfficherMessage(const char* texte) = 0; // modal, returns when closed
+    virtual void EmettreBip() = 0; // beeps when sound is on
+};
+
+extern int32_t PartieEnCours;
+extern int32_t ModeSaut;     // the human has selected the ball
+extern int32_t SautEffectue; // a jump of the selection has been made
+extern int32_t EvaluationGauche;
+extern int32_t EvaluationDroite;
+
+void IntersectionClickee(Affichage& a, int32_t X, int32_t Y);
+void ButGaucheClicke(Affichage& a);
+void ButDroitClicke(Affichage& a);
+void CoupTermineClick(Affichage& a);
+void NouveauClick(Affichage& a);
+
+void NouvellePartie(Affichage& a);
+// The computer's reply; p is the human placement it answers (marked), or AUCUNE_CASE.
+void JouerCoupMoteur(Affichage& a, int32_t p);
+void AnnoncerGagnant(Affichage& a);
+
+// Where to mark the move from `avant` to `apres`: the ball's new place, else the last new man,
+// else `defaut`.
+int32_t CaseAMarquer(const Damier& avant, const Damier& apres, int32_t defaut);

@@ -1,0 +1,30 @@
+#pragma once
+// Game clocks: whole seconds of calendar time charged to the side on move at each completed
+// move. There is no timer; the clocks only advance when a move is completed.
+#include <cstdint>
+#include <ctime>
+
+struct Horloge {
+    int32_t heures;
+    int32_t minutes;  // 0..59 after every step
+    double secondes;  // whole seconds, below 60 after every step
+    char texte[9];    // "hh:mm:ss"
+};
+
+struct RepereTemps {
+    std::time_t debut;
+    std::time_t maintenant;
+};
+
+extern Horloge HorlogeGauche;
+extern Horloge HorlogeDroite;
+extern RepereTemps Repere;
+extern int32_t CoteAuTrait; // side the next step charges: 1 left, anything else right
+
+// The calendar time in seconds; tests replace it to drive the clocks.
+extern std::time_t (*SourceTemps)();
+
+void InitialiserHorloges();
+double TempsEcoule();
+void AvancerHorloge(int32_t cote);
+void PasserLeTrait();
