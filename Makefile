@@ -1,12 +1,13 @@
 # Brandovel: `make test` builds everything and runs every test twice (plain build and
-# AddressSanitizer + UndefinedBehaviorSanitizer build). `make run` starts the game window.
+# AddressSanitizer + UndefinedBehaviorSanitizer build). `make run` starts the game window
+# (under a desktop session; without one, `xvfb-run -a make run`).
 
 JOBS ?= 2
 BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build build-asan test test-plain test-asan bench clean
+.PHONY: all setup build build-asan test test-plain test-asan bench run install clean
 
 all: build
 
@@ -28,6 +29,9 @@ test-asan: build-asan
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS) -LE slow
 
 test: test-plain test-asan
+
+run: build
+	$(BUILD)/app/brandovel
 
 bench: build
 	$(BUILD)/cli/brandovel-cli bench

@@ -141,9 +141,10 @@ ResultatLecture LitFichierPosition(const char* nom, Damier& d, std::string& erre
     return ok ? ResultatLecture::Lu : ResultatLecture::Illisible;
 }
 
-int32_t LitDamierNom(Damier& d, const char* nom, std::string* erreur) {
+int32_t LitDamierNom(Damier& d, const char* nom, ResultatLecture* resultat, std::string* erreur) {
     std::string e;
     const ResultatLecture r = LitFichierPosition(nom, d, e);
+    if (resultat) *resultat = r;
     if (erreur) *erreur = e;
     if (r == ResultatLecture::Lu) return 1;
     std::fputs("Pb LitDamierNom\n", stdout);

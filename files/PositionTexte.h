@@ -53,5 +53,6 @@ bool LitDamierFlux(std::FILE* flux, Damier& d, std::string& erreur);
 ResultatLecture LitFichierPosition(const char* nom, Damier& d, std::string& erreur);
 
 // The window's reader: 1 when the position was adopted; otherwise 0, d unchanged and the line
-// "Pb LitDamierNom" on standard output.
-int32_t LitDamierNom(Damier& d, const char* nom, std::string* erreur = nullptr);
+// "Pb LitDamierNom" on standard output. `resultat` and `erreur`, when given, tell why.
+int32_t LitDamierNom(Damier& d, const char* nom, ResultatLecture* resultat = nullptr,
+                     std::string* erreur = nullptr);

@@ -17,6 +17,16 @@ enum class ModeMarque {
     Sombre,   // mask only: a black shape
 };
 
+// One move of a computer player in a game between computers (or the left player's one move).
+struct CoupMachine {
+    int32_t numero;    // moves played in this run, this one included
+    int32_t cote;      // 1 left, 2 right
+    int32_t valeur;    // the search's value for that side
+    int32_t caseBalle; // the ball after the move
+    int32_t casePosee; // the new man, or AUCUNE_CASE when the ball moved or nothing changed
+};
+
+// What the game asks of its surroundings: the window draws, the console companion prints.
 class Affichage {
   public:
     virtual ~Affichage() = default;
@@ -26,6 +36,12 @@ class Affichage {
     virtual void AfficherTemps() = 0;
     virtual void AfficherMessage(const char* texte) = 0; // modal, returns when closed
     virtual void EmettreBip() = 0; // beeps when sound is on
+
+    // Games between computers and the tournament.
+    virtual void ApresCoupMachine(const CoupMachine&) {}
+    virtual void AfficherNomsJoueurs() {} // the two sides' name labels
+    virtual void AfficherScores() {}      // the tournament's points
+    virtual void DebutPartieTournoi(int32_t /*numero*/) {}
 };
 
 extern int32_t PartieEnCours;

@@ -1,0 +1,29 @@
+#pragma once
+// The double round robin of the seven computer players: 42 games, 2 points a win, 1 a draw,
+// and the SDOS tie-break (the final points of every opponent beaten).
+#include <cstdint>
+#include <string>
+
+#include "Controleur.h"
+
+constexpr int32_t PARTIES_TOURNOI = 42;
+
+extern int32_t TableauCroise[10][10]; // [left][right]: 2 left won, 1 drawn, 0 right won
+extern int32_t PointsTournoi[10];
+extern int32_t SdosTournoi[10];
+
+// Scores one game between kinds `gauche` and `droit` from its ResultatPartie.
+void MarquerResultat(int32_t gauche, int32_t droit, int32_t resultat);
+void CalculerSdos();
+// The results file's text (18 lines, LF line ends).
+std::string TexteResultatsTournoi();
+
+enum class IssueTournoi { Ecrit, FichierImpossible };
+
+// Plays the 42 games in order from new games, shows the scores as they come, writes the results
+// to `fichier`. Afterwards both sides get back the kinds they had before.
+IssueTournoi JouerTournoi(Affichage& a, const char* fichier);
+
+// The window's command: the tournament with the results in "ResultaTournoi"; a file that
+// cannot be written is said in a message box.
+void ActiverTournoi1Click(Affichage& a);

@@ -1,0 +1,312 @@
+// The window, run headless: start-up state, the board's pixels, real mouse events on the board,
+// the menus and the file commands. Message boxes, beeps and dialogs are observed, not shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Aides.h"
+#include "FenetreKorvanet.h"
+#include "Horloges.h"
+#include "Moteur.h"
+#include "PartieMachines.h"
+#include "Plateforme.h"
+#include "PositionTexte.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Fenetre : public testing::Test {
+  protected:
+    std::vector<std::string> messages;
+    int bips = 0;
+    std::unique_ptr<TBrandovel> f;
+    Bitmap goban = ChargerBitmapRessource("GOBAN19X19");
+    QString reponseDialogue;
+    QString filtreVu, fichierPropose;
+
+    void SetUp() override {
+        IntercepteMessage = [this](const QString& t) { messages.push_back(t.toStdString()); };
+        IntercepteBip = [this] { ++bips; };
+        ExecuterDialogue = [this](QFileDialog& d) {
+            filtreVu = d.nameFilters().join(";");
+            fichierPropose = d.selectedFiles().value(0);
+            return reponseDialogue;
+        };
+        f = std::make_unique<TBrandovel>();
+    }
+    void TearDown() override {
+        f.reset();
+        IntercepteMessage = nullptr;
+        IntercepteBip = nullptr;
+    }
+
+    void Clique(int32_t c) {
+        QTest::mousePress(f->ImageGoban, Qt::LeftButton, {},
+                          QPoint(15 + 25 * (Colonne[c] - 1), 15 + 25 * (Ligne[c] - 1)));
+        QTest::mouseRelease(f->ImageGoban, Qt::LeftButton, {},
+                            QPoint(15 + 25 * (Colonne[c] - 1), 15 + 25 * (Ligne[c] - 1)));
+    }
+    void Met(const Damier& d) {
+        DamierCourant = d;
+        f->DessinerDamier();
+        f->AfficherPlateau();
+    }
+    QRgb Ecran(int x, int y) { return f->ImageGoban->Contenu().Pixel(x, y); }
+};
+
+QRgb Et(QRgb a, QRgb b) { return (a & b) | 0xFF000000u; }
+
+} // namespace
+
+TEST_F(Fenetre, EtatAuDemarrage) {
+    EXPECT_EQ(f->windowTitle(), "Brandovel");
+    EXPECT_FALSE(f->windowIcon().isNull());
+    const std::pair<QLabel*, const char*> labels[] = {
+        {f->NomJoueurGauche, "Humain"}, {f->NomJoueurDroit, "Introspect"},
+        {f->TempsGauche, "00:00:00"},   {f->TempsDroit, "00:00:00"},
+        {f->EvalGauche, "0"},           {f->EvalDroite, "0"},
+        {f->ScoreIntrospect, "0"},      {f->Label11, "Hurnavi"},
+    };
+    for (const auto& [l, texte] : labels) EXPECT_EQ(l->text().toStdString(), texte);
+    EXPECT_EQ(f->CoupTermine->geometry(), QRect(16, 200, 145, 65));
+    EXPECT_EQ(f->ImageGoban->geometry(), QRect(208, 8, 480, 480));
+    EXPECT_EQ(f->ButDroit->geometry(), QRect(696, 240, 23, 23));
+    for (int32_t cote = 1; cote <= 2; ++cote)
+        for (int32_t k = 0; k < 8; ++k)
+            EXPECT_EQ(f->EntreesJoueurs[cote][k]->isChecked(),
+                      (cote == 1 && k == Humain) || (cote == 2 && k == Introspect));
+    EXPECT_TRUE(f->Son1->isChecked());
+    EXPECT_EQ(f->EntreesJoueurs[1][6]->text(), "Hur Navi");
+    EXPECT_EQ(DamierCourant, Position(180));
+    EXPECT_EQ(PartieEnCours, 1);
+
+    // The board shows the bare picture everywhere but in the ball's square.
+    const int bx = SpriteX(180), by = SpriteY(180);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 480; ++x) {
+            if (x >= bx && x < bx + 23 && y >= by && y < by + 23) continue;
+            ASSERT_EQ(Ecran(x, y), goban.Pixel(x, y)) << x << "," << y;
+        }
+}
+
+TEST_F(Fenetre, CompositionDesSprites) {
+    const Bitmap noire = ChargerBitmapRessource("petitepierrenoire");
+    const Bitmap blanche = ChargerBitmapRessource("PetitePierreBlanche");
+    Met(Position(180, {0}));
+    const int bx = SpriteX(180), by = SpriteY(180);
+    EXPECT_EQ(Ecran(bx + 11, by + 11), noire.Pixel(11, 11)) << "inside the disc: the stone's colour";
+    EXPECT_EQ(Ecran(bx, by), Et(goban.Pixel(bx, by), 0xFCFCFC)) << "corner: nearly unchanged";
+    EXPECT_EQ(Ecran(4 + 11, 4 + 11), blanche.Pixel(11, 11));
+
+    // A dark dot on a man: black disc 11 pixels across, the stone around it.
+    f->MarquerCase(0, MarqueRonde, ModeMarque::Sombre);
+    EXPECT_EQ(Ecran(4 + 11, 4 + 11), 0xFF000000u);
+    EXPECT_EQ(Ecran(4 + 11 + 5, 4 + 11), 0xFF000000u);
+    EXPECT_EQ(Ecran(4 + 11 + 6, 4 + 11), blanche.Pixel(17, 11));
+
+    // A complete dot on an empty crossing: white centre, black ring, wood outside.
+    const int32_t c = 200;
+    const int cx = SpriteX(c) + 11, cy = SpriteY(c) + 11;
+    f->MarquerCase(c, MarqueRonde, ModeMarque::Complete);
+    EXPECT_EQ(Ecran(cx, cy), 0xFFFFFFFFu);
+    EXPECT_EQ(Ecran(cx + 4, cy), 0xFFFFFFFFu);
+    EXPECT_EQ(Ecran(cx + 5, cy), 0xFF000000u);
+    EXPECT_EQ(Ecran(cx + 7, cy + 7), goban.Pixel(cx + 7, cy + 7));
+
+    // The triangle: white inside its 7-pixel base, black rim one pixel wider.
+    f->MarquerCase(180, Marque, ModeMarque::Complete);
+    EXPECT_EQ(Ecran(bx + 11, by + 14), 0xFFFFFFFFu);
+    EXPECT_EQ(Ecran(bx + 14, by + 14), 0xFFFFFFFFu);
+    EXPECT_EQ(Ecran(bx + 15, by + 14), 0xFF000000u);
+}
+
+TEST_F(Fenetre, BalleDansLeButGauche) {
+    const Bitmap fond = ChargerBitmapRessource("IntersectionVideFond");
+    const Bitmap noire = ChargerBitmapRessource("PetitePierreNoire");
+    Damier d{};
+    MettreCase(d, BUT_GAUCHE, Balle);
+    FixeCaseBalle(d, BUT_GAUCHE);
+    Met(d);
+    const Bitmap& gauche = f->ButGauche->Contenu();
+    const Bitmap& droit = f->ButDroit->Contenu();
+    EXPECT_EQ(gauche.Pixel(11, 11), noire.Pixel(11, 11));
+    EXPECT_EQ(droit.Pixel(10, 10), fond.Pixel(10, 10));
+    EXPECT_EQ(droit.Pixel(22, 5), 0xFFC0C0C0u) << "silver strip beyond the 21 x 21 patch";
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 480; ++x) ASSERT_EQ(Ecran(x, y), goban.Pixel(x, y));
+
+    // A goal always gets the complete mark, and it goes into the control without a paint.
+    f->MarquerCase(BUT_DROIT, Marque, ModeMarque::Sombre);
+    EXPECT_EQ(f->ButDroit->Contenu().Pixel(11, 12), 0xFFFFFFFFu);
+}
+
+TEST_F(Fenetre, CaseDuPoint) {
+    const struct {
+        int x, y, c;
+    } cas[] = {{0, 0, 0},     {24, 24, 0},    {25, 0, 1},         {0, 25, 19},
+               {474, 474, 360}, {475, 10, -1}, {10, 479, -1},      {240, 240, 180},
+               {-1, 5, -1}};
+    for (const auto& c : cas) EXPECT_EQ(CaseDuPoint(c.x, c.y), c.c) << c.x << "," << c.y;
+}
+
+TEST_F(Fenetre, ClicsALaSouris) {
+    JoueurDroit = Humain;
+    Clique(180); // no jump: beep, then the message
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(messages, std::vector<std::string>{"Coup Illegal!"});
+
+    Met(Position(180, {181, 183, 185}));
+    messages.clear();
+    bips = 0;
+    Clique(180);
+    Clique(182);
+    Clique(184);
+    Clique(186);
+    EXPECT_EQ(bips, 4);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(DamierCourant, Position(186));
+    EXPECT_EQ(ModeSaut, 0);
+    EXPECT_EQ(CoteAuTrait, 2) << "one clock step for the whole sequence";
+
+    // A dot on each destination after the first jump: complete dots at 142-ish are white.
+    Met(Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}));
+    Clique(180);
+    QTest::mouseClick(f->ButGauche, Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<std::string>{"Le joueur droit a gagne!"});
+    EXPECT_EQ(PartieEnCours, 0);
+    Clique(5);
+    EXPECT_EQ(EtatCase(DamierCourant, 5), Vide) << "clicks are ignored once the game is over";
+
+    QTest::mouseClick(f->Nouveau, Qt::LeftButton);
+    EXPECT_EQ(DamierCourant, Position(180));
+    EXPECT_EQ(PartieEnCours, 1);
+}
+
+TEST_F(Fenetre, ReponseDeLOrdinateur) {
+    JoueurDroit = Hurnavi;
+    Clique(300);
+    EXPECT_EQ(EtatCase(DamierCourant, 300), Pierre);
+    EXPECT_EQ(EtatCase(DamierCourant, 179), Pierre) << "Hurnavi on the right answers in front";
+    EXPECT_EQ(Ecran(SpriteX(179) + 11, SpriteY(179) + 11), 0xFF000000u) << "its man's black dot";
+    EXPECT_EQ(f->EvalDroite->text(), "27");
+    EXPECT_EQ(bips, 2);
+
+    f->Son1->trigger();
+    EXPECT_FALSE(f->Son1->isChecked());
+    Clique(301);
+    EXPECT_EQ(bips, 2) << "no beep without Son";
+    f->Son1->trigger();
+    EXPECT_TRUE(f->Son1->isChecked());
+
+    // "Coup Termine" passes the move to the right computer player.
+    const Damier avant = DamierCourant;
+    QTest::mouseClick(f->CoupTermine, Qt::LeftButton);
+    EXPECT_NE(DamierCourant, avant);
+}
+
+TEST_F(Fenetre, MenusDesJoueurs) {
+    f->EntreesJoueurs[1][6]->trigger();
+    EXPECT_EQ(JoueurGauche, Hurnavi);
+    EXPECT_EQ(f->NomJoueurGauche->text(), "Hurnavi");
+    for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(f->EntreesJoueurs[1][k]->isChecked(), k == 6);
+    f->EntreesJoueurs[1][6]->trigger(); // the entry already checked
+    EXPECT_TRUE(f->EntreesJoueurs[1][6]->isChecked());
+    f->EntreesJoueurs[2][0]->trigger();
+    EXPECT_EQ(JoueurDroit, Humain);
+    EXPECT_EQ(f->NomJoueurDroit->text(), "Humain");
+
+    // Entries without an action change nothing, not even a check mark.
+    const Damier avant = DamierCourant;
+    for (QAction* a : {f->Ouvrir1, f->EnregistrerPartie1, f->N1000Noeuds1, f->AlphaBeta1,
+                       f->PNSearch1, f->N1SecondeparCoup1}) {
+        a->trigger();
+        EXPECT_FALSE(a->isChecked());
+    }
+    EXPECT_EQ(DamierCourant, avant);
+    EXPECT_TRUE(messages.empty());
+
+    // A player chosen during a jump sequence keeps the sequence.
+    Met(Position(180, {181}));
+    Clique(180);
+    f->EntreesJoueurs[2][3]->trigger();
+    EXPECT_EQ(ModeSaut, 1);
+}
+
+TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
+    const fs::path dossier = fs::temp_directory_path() / ("brandovel-ui-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const Damier p = Position(XY(4, 4), {XY(5, 5), XY(19, 1)});
+    Met(p);
+
+    reponseDialogue = QString::fromStdString((dossier / "ma.korv").string());
+    f->EnregistrerPosition1->trigger();
+    EXPECT_EQ(filtreVu, "Korv files (*.korv)");
+    EXPECT_TRUE(fichierPropose.endsWith("korvanet.korv"));
+
+    Met(Position(180));
+    PartieEnCours = 0;
+    f->OuvrirPosition1->trigger();
+    EXPECT_TRUE(fichierPropose.endsWith("goban.gob"));
+    EXPECT_EQ(DamierCourant, p);
+    EXPECT_EQ(PartieEnCours, 1);
+
+    // A bad file: the routine's line, a message, and the game unchanged.
+    std::ofstream(dossier / "neuf.korv") << "| + + + + @ + + + + |\n!\n";
+    reponseDialogue = QString::fromStdString((dossier / "neuf.korv").string());
+    const Horloge gauche = HorlogeGauche;
+    testing::internal::CaptureStdout();
+    f->OuvrirPosition1->trigger();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Pb LitDamierNom\n");
+    EXPECT_EQ(messages.back(), "Position illisible!");
+    EXPECT_EQ(DamierCourant, p);
+    EXPECT_STREQ(HorlogeGauche.texte, gauche.texte);
+
+    // Cancelling either dialog does nothing.
+    reponseDialogue.clear();
+    messages.clear();
+    f->OuvrirPosition1->trigger();
+    f->EnregistrerPosition1->trigger();
+    EXPECT_EQ(DamierCourant, p);
+    EXPECT_TRUE(messages.empty());
+
+    // A save that cannot be written says so.
+    reponseDialogue = QString::fromStdString((dossier / "absent" / "x.korv").string());
+    testing::internal::CaptureStdout();
+    f->EnregistrerPosition1->trigger();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Pb EcritDamierNom\n");
+    EXPECT_EQ(messages, std::vector<std::string>{"Impossible d'ecrire la position!"});
+    fs::remove_all(dossier);
+}
+
+TEST_F(Fenetre, LancerLaPartie) {
+    // Left human: nothing.
+    QTest::mouseClick(f->LancerPartie, Qt::LeftButton);
+    EXPECT_EQ(DamierCourant, Position(180));
+
+    // Left computer against a human: one move.
+    f->EntreesJoueurs[1][6]->trigger();
+    f->EntreesJoueurs[2][0]->trigger();
+    QTest::mouseClick(f->LancerPartie, Qt::LeftButton);
+    EXPECT_EQ(DamierCourant, Position(180, {181}));
+    EXPECT_EQ(f->EvalGauche->text(), "28");
+
+    // Two computers: a whole game, ended by a win, the clocks or the move limit.
+    f->EntreesJoueurs[2][6]->trigger();
+    QTest::mouseClick(f->Nouveau, Qt::LeftButton);
+    QTest::mouseClick(f->LancerPartie, Qt::LeftButton);
+    EXPECT_EQ(PartieEnCours, 0);
+    EXPECT_TRUE(ResultatPartie >= 1 && ResultatPartie <= 3);
+    EXPECT_TRUE(messages.empty()) << "a computer game ends without a message";
+    EXPECT_EQ(JoueurGauche, Hurnavi);
+}

@@ -1,0 +1,372 @@
+#include "FenetreKorvanet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Horloges.h"
+#include "Moteur.h"
+#include "PartieMachines.h"
+#include "Plateforme.h"
+#include "PositionTexte.h"
+#include "Tournoi.h"
+
+std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue) {
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return QString();
+    return dialogue.selectedFiles().constFirst();
+};
+
+namespace {
+const char* const FiltrePositions = "Korv files (*.korv)";
+
+const char* const NomsEntreesJoueurs[3][8] = {
+    {},
+    {"Humain1", "Joueur11", "Joueur21", "Joueur31", "Joueur41", "Joueur51", "Joueur61", "Introspect1"},
+    {"Humain2", "Joueur12", "Joueur22", "Joueur32", "Joueur42", "Joueur52", "Joueur62", "Introspect2"},
+};
+const char* const TextesEntreesJoueurs[8] = {"Humain",  "Simplet", "Tulvane",  "Dorvel",
+                                             "Gusmir",  "Welkamp", "Hur Navi", "Introspect"};
+} // namespace
+
+QLabel* TBrandovel::Etiquette(int x, int y, const char* texte, const char* nom) {
+    auto* l = new QLabel(QString::fromLatin1(texte), centralWidget());
+    l->setObjectName(QString::fromLatin1(nom));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QAction* TBrandovel::Entree(QMenu* menu, const char* texte, const char* nom) {
+    QAction* a = menu->addAction(QString::fromLatin1(texte));
+    a->setObjectName(QString::fromLatin1(nom));
+    return a;
+}
+
+TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Brandovel");
+    setWindowTitle("Brandovel");
+    QIcon icone;
+    icone.addFile(":/images/brandovel-32.png");
+    icone.addFile(":/images/brandovel-128.png");
+    setWindowIcon(icone);
+    QFont police("MS Sans Serif");
+    police.setStyleHint(QFont::SansSerif);
+    police.setPointSize(8);
+    setFont(police);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(750, 514);
+    setCentralWidget(client);
+
+    Nouveau = new QPushButton("Nouvelle Partie", client);
+    Nouveau->setObjectName("Nouveau");
+    Nouveau->setGeometry(40, 8, 97, 25);
+    LancerPartie = new QPushButton("Lancer la Partie", client);
+    LancerPartie->setObjectName("LancerPartie");
+    LancerPartie->setGeometry(40, 40, 97, 25);
+    CoupTermine = new QPushButton("Coup Termine", client);
+    CoupTermine->setObjectName("CoupTermine");
+    CoupTermine->setGeometry(16, 200, 145, 65);
+    setTabOrder(Nouveau, CoupTermine);
+    setTabOrder(CoupTermine, LancerPartie);
+
+    ImageGoban = new ImageControle(client, 480, 480);
+    ImageGoban->setObjectName("ImageGoban");
+    ImageGoban->move(208, 8);
+    ButGauche = new ImageControle(client, 23, 23);
+    ButGauche->setObjectName("ButGauche");
+    ButGauche->move(176, 240);
+    ButDroit = new ImageControle(client, 23, 23);
+    ButDroit->setObjectName("ButDroit");
+    ButDroit->move(696, 240);
+
+    Label1 = Etiquette(8, 104, "Gauche", "Label1");
+    Label5 = Etiquette(136, 104, "Droit", "Label5");
+    NomJoueurGauche = Etiquette(8, 128, "Humain", "NomJoueurGauche");
+    NomJoueurDroit = Etiquette(136, 128, "Introspect", "NomJoueurDroit");
+    TempsGauche = Etiquette(8, 152, "00:00:00", "TempsGauche");
+    Temps = Etiquette(72, 152, "Temps", "Temps");
+    TempsDroit = Etiquette(136, 152, "00:00:00", "TempsDroit");
+    EvalGauche = Etiquette(8, 176, "0", "EvalGauche");
+    Label2 = Etiquette(72, 176, "Evaluation", "Label2");
+    EvalDroite = Etiquette(136, 176, "0", "EvalDroite");
+    Label8 = Etiquette(8, 288, "Simplet", "Label8");
+    Label6 = Etiquette(8, 304, "Tulvane", "Label6");
+    Label7 = Etiquette(8, 320, "Dorvel", "Label7");
+    Label9 = Etiquette(8, 336, "Gusmir", "Label9");
+    Label10 = Etiquette(8, 352, "Welkamp", "Label10");
+    Label11 = Etiquette(8, 368, "Hurnavi", "Label11");
+    Label12 = Etiquette(8, 384, "Introspect", "Label12");
+    ScoreSimplet = Etiquette(72, 288, "0", "ScoreSimplet");
+    ScoreTulvane = Etiquette(72, 304, "0", "ScoreTulvane");
+    ScoreDorvel = Etiquette(72, 320, "0", "ScoreDorvel");
+    ScoreGusmir = Etiquette(72, 336, "0", "ScoreGusmir");
+    ScoreWelkamp = Etiquette(72, 352, "0", "ScoreWelkamp");
+    ScoreHurnavi = Etiquette(72, 368, "0", "ScoreHurnavi");
+    ScoreIntrospect = Etiquette(72, 384, "0", "ScoreIntrospect");
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    Fichier1 = MainMenu1->addMenu("Fichier");
+    Fichier1->setObjectName("Fichier1");
+    Ouvrir1 = Entree(Fichier1, "Ouvrir Partie", "Ouvrir1");
+    EnregistrerPartie1 = Entree(Fichier1, "Enregistrer Partie", "EnregistrerPartie1");
+    OuvrirPosition1 = Entree(Fichier1, "Ouvrir Position", "OuvrirPosition1");
+    EnregistrerPosition1 = Entree(Fichier1, "Enregistrer Position", "EnregistrerPosition1");
+    Quitter1 = Entree(Fichier1, "Quitter", "Quitter1");
+
+    JoueurGauche1 = MainMenu1->addMenu("Joueur Gauche");
+    JoueurGauche1->setObjectName("JoueurGauche1");
+    JoueurDroit1 = MainMenu1->addMenu("Joueur Droit");
+    JoueurDroit1->setObjectName("JoueurDroit1");
+    for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+        for (int32_t type = 0; type < NOMBRE_TYPES; ++type) {
+            QAction* a = Entree(cote == CoteGauche ? JoueurGauche1 : JoueurDroit1,
+                                TextesEntreesJoueurs[type], NomsEntreesJoueurs[cote][type]);
+            a->setCheckable(true);
+            EntreesJoueurs[cote][type] = a;
+            connect(a, &QAction::triggered, this, [this, cote, type] { JoueurClick(cote, type); });
+        }
+    for (QAction*& a : EntreesJoueurs[0]) a = nullptr;
+    EntreesJoueurs[CoteGauche][Humain]->setChecked(true);
+    EntreesJoueurs[CoteDroit][Introspect]->setChecked(true);
+
+    Tournoi1 = MainMenu1->addMenu("Tournoi");
+    Tournoi1->setObjectName("Tournoi1");
+    ActiverTournoi1 = Entree(Tournoi1, "Lancer Tournoi", "ActiverTournoi1");
+
+    Parametres1 = MainMenu1->addMenu("Parametres");
+    Parametres1->setObjectName("Parametres1");
+    N1000Noeuds1 = Entree(Parametres1, "1 000 Noeuds", "N1000Noeuds1");
+    N10000Noeuds1 = Entree(Parametres1, "10 000 Noeuds", "N10000Noeuds1");
+    N100000Noeuds1 = Entree(Parametres1, "100 000 Noeuds", "N100000Noeuds1");
+    AlphaBeta1 = Entree(Parametres1, "Alpha-Beta", "AlphaBeta1");
+    PNSearch1 = Entree(Parametres1, "PN-Search", "PNSearch1");
+    N01SecondesParCoup1 = Entree(Parametres1, "0.1 Secondes par Coup", "N01SecondesParCoup1");
+    N05SecondesparCoup1 = Entree(Parametres1, "0.5 Secondes par Coup", "N05SecondesparCoup1");
+    N1SecondeparCoup1 = Entree(Parametres1, "1 Seconde par Coup", "N1SecondeparCoup1");
+    Son1 = Entree(Parametres1, "Son", "Son1");
+    Son1->setCheckable(true);
+    Son1->setChecked(true);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName("SaveDialog1");
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+
+    statusBar()->setSizeGripEnabled(false);
+
+    // The first game: pictures, work bitmaps, geometry, position, clocks.
+    Vue = std::make_unique<VueDamier>(ImageGoban, ButGauche, ButDroit);
+    InitialiseGeometrie(19);
+    ViderDamier();
+    InitialiserHorloges();
+    PlacerBalleInitiale();
+    JoueurGauche = Humain;
+    JoueurDroit = Introspect;
+    PartieEnCours = 1;
+    ModeSaut = 0;
+    SautEffectue = 0;
+    CoteAuTrait = 1;
+    EvaluationGauche = EvaluationDroite = 0;
+    AfficherTemps();
+    DessinerDamier();
+    AfficherPlateau();
+
+    ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
+    ButGauche->SurClic = [this] { ButGaucheClicke(*this); };
+    ButDroit->SurClic = [this] { ButDroitClicke(*this); };
+    connect(Nouveau, &QPushButton::clicked, this, [this] { NouveauClick(*this); });
+    connect(CoupTermine, &QPushButton::clicked, this, [this] { CoupTermineClick(*this); });
+    connect(LancerPartie, &QPushButton::clicked, this, [this] { LancerPartieClickBouton(); });
+    connect(Son1, &QAction::triggered, this, [this] { Son1Click(); });
+    connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
+    connect(ActiverTournoi1, &QAction::triggered, this, [this] { ActiverTournoiClickMenu(); });
+    connect(OuvrirPosition1, &QAction::triggered, this, [this] { OuvrirPosition1Click(); });
+    connect(EnregistrerPosition1, &QAction::triggered, this,
+            [this] { EnregistrerPosition1Click(); });
+
+    move(20, 7);
+}
+
+TBrandovel::~TBrandovel() = default;
+
+// ---- Affichage ----
+
+void TBrandovel::DessinerDamier() { Vue->DessinerDamier(); }
+void TBrandovel::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {
+    Vue->MarquerCase(c, type, mode);
+}
+void TBrandovel::AfficherPlateau() { Vue->AfficherPlateau(); }
+
+void TBrandovel::AfficherTemps() {
+    const auto montre = [](QLabel* l, const QString& texte) {
+        l->setText(texte);
+        l->adjustSize();
+        l->repaint();
+    };
+    montre(TempsGauche, QString::fromLatin1(HorlogeGauche.texte));
+    montre(TempsDroit, QString::fromLatin1(HorlogeDroite.texte));
+    montre(EvalGauche, QString::number(EvaluationGauche));
+    montre(EvalDroite, QString::number(EvaluationDroite));
+}
+
+void TBrandovel::AfficherMessage(const char* texte) {
+    // The box takes the user's input even while a computer game runs.
+    const bool occupe = std::exchange(occupe_, false);
+    AfficherBoiteMessage(this, QString::fromLatin1(texte));
+    occupe_ = occupe;
+}
+
+void TBrandovel::EmettreBip() {
+    if (Son1->isChecked()) Bip();
+}
+
+void TBrandovel::AfficherNomsJoueurs() {
+    NomJoueurGauche->setText(QString::fromLatin1(NomsJoueurs[JoueurGauche]));
+    NomJoueurGauche->adjustSize();
+    NomJoueurDroit->setText(QString::fromLatin1(NomsJoueurs[JoueurDroit]));
+    NomJoueurDroit->adjustSize();
+}
+
+void TBrandovel::AfficherScores() {
+    QLabel* const labels[8] = {nullptr,      ScoreSimplet, ScoreTulvane, ScoreDorvel,
+                               ScoreGusmir,  ScoreWelkamp, ScoreHurnavi, ScoreIntrospect};
+    for (int32_t k = 1; k <= 7; ++k) {
+        labels[k]->setText(QString::number(PointsTournoi[k]));
+        labels[k]->adjustSize();
+        labels[k]->repaint();
+    }
+}
+
+void TBrandovel::DebutPartieTournoi(int32_t numero) { partieTournoi_ = numero; }
+
+void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
+    if (!occupe_) return;
+    QString etat;
+    if (partieTournoi_ > 0)
+        etat = QString("Tournoi : partie %1/%2, %3 contre %4, coup %5")
+                   .arg(partieTournoi_)
+                   .arg(PARTIES_TOURNOI)
+                   .arg(NomsJoueurs[JoueurGauche], NomsJoueurs[JoueurDroit])
+                   .arg(coup.numero);
+    else
+        etat = QString("Partie : %1 contre %2, coup %3")
+                   .arg(NomsJoueurs[JoueurGauche], NomsJoueurs[JoueurDroit])
+                   .arg(coup.numero);
+    statusBar()->showMessage(etat);
+    // Let paint events through; the filter drops the user's clicks and keys meanwhile.
+    QApplication::processEvents();
+}
+
+// ---- long runs ----
+
+template <typename F> void TBrandovel::SansEntrees(F f) {
+    occupe_ = true;
+    qApp->installEventFilter(this);
+    f();
+    qApp->removeEventFilter(this);
+    occupe_ = false;
+    partieTournoi_ = 0;
+    statusBar()->clearMessage();
+}
+
+bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {
+    if (occupe_) {
+        switch (evenement->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TBrandovel::closeEvent(QCloseEvent* evenement) {
+    if (occupe_) { // a computer game or a tournament cannot be interrupted
+        evenement->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evenement);
+}
+
+// ---- handlers ----
+
+void TBrandovel::IntersectionClickeeSouris(int x, int y) { IntersectionClickee(*this, x, y); }
+
+void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
+    (cote == CoteGauche ? JoueurGauche : JoueurDroit) = type;
+    QLabel* nom = cote == CoteGauche ? NomJoueurGauche : NomJoueurDroit;
+    nom->setText(QString::fromLatin1(NomsJoueurs[type]));
+    nom->adjustSize();
+    for (int32_t k = 0; k < NOMBRE_TYPES; ++k) EntreesJoueurs[cote][k]->setChecked(k == type);
+}
+
+void TBrandovel::Son1Click() {
+    // The entry is checkable: the toolkit has already turned its check mark over.
+}
+
+void TBrandovel::Quitter1Click() { std::exit(0); }
+
+void TBrandovel::LancerPartieClickBouton() {
+    SansEntrees([this] { LancerPartieClick(*this); });
+}
+
+void TBrandovel::ActiverTournoiClickMenu() {
+    SansEntrees([this] { ActiverTournoi1Click(*this); });
+}
+
+void TBrandovel::OuvrirPosition1Click() {
+    OpenDialog1->setNameFilter(FiltrePositions);
+    OpenDialog1->selectFile("goban.gob");
+    const QString nom = ExecuterDialogue(*OpenDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    Damier lu = DamierCourant;
+    ResultatLecture resultat;
+    std::string erreur;
+    if (!LitDamierNom(lu, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
+        std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
+        if (resultat == ResultatLecture::Illisible) AfficherMessage("Position illisible!");
+        return; // the game goes on unchanged
+    }
+    DamierCourant = lu;
+    ModeSaut = 0;
+    SautEffectue = 0;
+    PartieEnCours = 1;
+    DessinerDamier();
+    AfficherPlateau();
+}
+
+void TBrandovel::EnregistrerPosition1Click() {
+    SaveDialog1->setNameFilter(FiltrePositions);
+    SaveDialog1->selectFile("korvanet.korv");
+    const QString nom = ExecuterDialogue(*SaveDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    if (!EcritDamierNom(DamierCourant, QFile::encodeName(nom).constData()))
+        AfficherMessage("Impossible d'ecrire la position!");
+}

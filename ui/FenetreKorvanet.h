@@ -1,0 +1,91 @@
+#pragma once
+// The main window "Brandovel": board picture, goal pictures, buttons, labels and menus, and the
+// handlers that connect them to the game. The game logic itself lives outside the toolkit; the
+// window implements its Affichage.
+#include <QMainWindow>
+
+#include <memory>
+
+#include "Controleur.h"
+#include "VueDamier.h"
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+class TBrandovel : public QMainWindow, public Affichage {
+  public:
+    // Builds the controls, loads the pictures (throws std::runtime_error when one is missing)
+    // and sets up the first game.
+    explicit TBrandovel(QWidget* parent = nullptr);
+    ~TBrandovel() override;
+
+    // Affichage
+    void DessinerDamier() override;
+    void MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) override;
+    void AfficherPlateau() override;
+    void AfficherTemps() override;
+    void AfficherMessage(const char* texte) override;
+    void EmettreBip() override;
+    void ApresCoupMachine(const CoupMachine& coup) override;
+    void AfficherNomsJoueurs() override;
+    void AfficherScores() override;
+    void DebutPartieTournoi(int32_t numero) override;
+
+    // Handlers
+    void IntersectionClickeeSouris(int x, int y);
+    void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries
+    void Son1Click();
+    void Quitter1Click();
+    void LancerPartieClickBouton();
+    void ActiverTournoiClickMenu();
+    void OuvrirPosition1Click();
+    void EnregistrerPosition1Click();
+
+    // Controls, by the names the game gives them.
+    QPushButton* Nouveau;
+    QPushButton* LancerPartie;
+    QPushButton* CoupTermine;
+    ImageControle* ImageGoban;
+    ImageControle* ButGauche;
+    ImageControle* ButDroit;
+    QLabel *Label1, *Label5, *NomJoueurGauche, *NomJoueurDroit, *TempsGauche, *Temps, *TempsDroit,
+        *EvalGauche, *Label2, *EvalDroite;
+    QLabel *Label8, *Label6, *Label7, *Label9, *Label10, *Label11, *Label12;
+    QLabel *ScoreSimplet, *ScoreTulvane, *ScoreDorvel, *ScoreGusmir, *ScoreWelkamp, *ScoreHurnavi,
+        *ScoreIntrospect;
+    QMenuBar* MainMenu1;
+    QMenu *Fichier1, *JoueurGauche1, *JoueurDroit1, *Tournoi1, *Parametres1;
+    QAction *Ouvrir1, *EnregistrerPartie1, *OuvrirPosition1, *EnregistrerPosition1, *Quitter1;
+    QAction* EntreesJoueurs[3][8]; // [side][kind]: Humain1, Joueur11 … Introspect2
+    QAction* ActiverTournoi1;
+    QAction *N1000Noeuds1, *N10000Noeuds1, *N100000Noeuds1, *AlphaBeta1, *PNSearch1,
+        *N01SecondesParCoup1, *N05SecondesparCoup1, *N1SecondeparCoup1, *Son1;
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+
+    std::unique_ptr<VueDamier> Vue;
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    QLabel* Etiquette(int x, int y, const char* texte, const char* nom);
+    QAction* Entree(QMenu* menu, const char* texte, const char* nom);
+    // Runs a long computation (a computer game, the tournament) while the window keeps
+    // painting and drops the user's input.
+    template <typename F> void SansEntrees(F f);
+
+    bool occupe_ = false;
+    int32_t partieTournoi_ = 0;
+};
+
+// Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can
+// answer them. It returns the file name chosen, or an empty string when cancelled.
+#include <functional>
+class QString;
+extern std::function<QString(QFileDialog&)> ExecuterDialogue;

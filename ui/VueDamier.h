@@ -1,0 +1,34 @@
+#pragma once
+// The board view: draws DamierCourant into three work bitmaps (board and goals) with
+// mask-then-colour sprites, draws the marks, and shows the result in the picture controls.
+#include "Bitmap.h"
+#include "Controleur.h"
+#include "ImageControle.h"
+
+constexpr QRgb Argent = 0xFFC0C0C0; // the background colour
+
+class VueDamier {
+  public:
+    // Loads the ten pictures (in this order) and creates the work bitmaps; throws when a
+    // picture is missing.
+    VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit);
+
+    void DessinerDamier();
+    void MarquerCase(int32_t c, TypeMarque type, ModeMarque mode);
+    void AfficherPlateau();
+    static void EffacerBitmap(Bitmap& b);
+
+    Bitmap BitmapGoban{480, 480};
+    Bitmap BitmapButGauche{23, 23};
+    Bitmap BitmapButDroit{23, 23};
+
+  private:
+    void DessinerBut(Bitmap& b, int32_t but);
+
+    ImageControle* imageGoban_;
+    ImageControle* butGauche_;
+    ImageControle* butDroit_;
+
+    Bitmap goban_, pierreNoire_, pierreNoireInversee_, pierreBlanche_, pierreBlancheInversee_,
+        marque_, marqueInversee_, marqueRonde_, marqueRondeInversee_, intersectionVide_;
+};
