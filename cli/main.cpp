@@ -4,14 +4,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include <chrono>
+
+#include "Controleur.h"
+#include "Horloges.h"
 #include "Moteur.h"
+#include "PartieMachines.h"
 #include "PositionTexte.h"
 #include "Successeurs.h"
 #include "SuiteBench.h"
+#include "Tournoi.h"
 
 namespace {
 
@@ -134,6 +144,120 @@ int CommandeEval(const Options& o) {
     return 0;
 }
 
+const char* NomRaison(RaisonFin r) {
+    switch (r) {
+    case RaisonFin::Balle:
+        return "ball";
+    case RaisonFin::Temps:
+        return "time";
+    default:
+        return "moves";
+    }
+}
+
+// The console draws nothing: it prints the moves, the games and a progress line.
+class AffichageConsole : public Affichage {
+  public:
+    bool imprimerCoups = false;
+    bool progression = false;
+    int32_t dernierCoup = 0;
+
+    void DessinerDamier() override {}
+    void MarquerCase(int32_t, TypeMarque, ModeMarque) override {}
+    void AfficherPlateau() override {}
+    void AfficherTemps() override {}
+    void AfficherMessage(const char*) override {}
+    void EmettreBip() override {}
+
+    void ApresCoupMachine(const CoupMachine& c) override {
+        dernierCoup = c.numero;
+        if (imprimerCoups) {
+            if (c.casePosee == AUCUNE_CASE)
+                std::printf("move %d %d %d %d -\n", c.numero, c.cote, c.valeur, c.caseBalle);
+            else
+                std::printf("move %d %d %d %d %d\n", c.numero, c.cote, c.valeur, c.caseBalle,
+                            c.casePosee);
+            std::fflush(stdout);
+        }
+        if (progression) Progression();
+    }
+    void DebutPartieTournoi(int32_t numero) override {
+        partie_ = numero;
+        dernierCoup = 0;
+        if (progression) Progression();
+    }
+    void FinPartieTournoi(int32_t numero) override {
+        if (progression) std::fputs("\r\033[K", stderr);
+        std::printf("game %d %s %s result %d %s moves %d\n", numero, NomsJoueurs[JoueurGauche],
+                    NomsJoueurs[JoueurDroit], ResultatPartie, NomRaison(RaisonFinPartie),
+                    dernierCoup);
+        std::fflush(stdout);
+    }
+    void Fin() {
+        if (progression) std::fputs("\r\033[K", stderr);
+    }
+
+  private:
+    void Progression() {
+        const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::steady_clock::now() - debut_)
+                           .count();
+        std::fprintf(stderr, "\r\033[Kgame %d/%d  %s - %s  move %d  %02lld:%02lld:%02lld", partie_,
+                     PARTIES_TOURNOI, NomsJoueurs[JoueurGauche], NomsJoueurs[JoueurDroit],
+                     dernierCoup, static_cast<long long>(s / 3600),
+                     static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+        std::fflush(stderr);
+    }
+
+    int32_t partie_ = 0;
+    std::chrono::steady_clock::time_point debut_ = std::chrono::steady_clock::now();
+};
+
+struct OptionsPartie {
+    std::string gauche;
+    std::string droit;
+    std::string position;
+};
+
+int CommandeGame(const OptionsPartie& o) {
+    Damier d{};
+    if (o.position.empty()) {
+        PlacerBalleInitiale(d);
+    } else if (!LitPosition(o.position, d)) {
+        return EXIT_ERREUR;
+    }
+    DamierCourant = d;
+    JoueurGauche = TypeDepuisNom(o.gauche);
+    JoueurDroit = TypeDepuisNom(o.droit);
+    InitialiserHorloges();
+    PartieEnCours = 1;
+    AffichageConsole console;
+    console.imprimerCoups = true;
+    LancerPartieClick(console);
+    std::printf("result %d %s\n", ResultatPartie, NomRaison(RaisonFinPartie));
+    return 0;
+}
+
+int CommandeTournament(const std::string& sortie) {
+    // Say at once, not after 42 games, when the results file cannot be written.
+    if (std::FILE* essai = std::fopen(sortie.c_str(), "ab")) {
+        std::fclose(essai);
+    } else {
+        std::fprintf(stderr, "brandovel-cli: cannot write the results file %s: %s\n",
+                     sortie.c_str(), std::strerror(errno));
+        return EXIT_ERREUR;
+    }
+    AffichageConsole console;
+    console.progression = isatty(STDERR_FILENO) != 0;
+    const IssueTournoi issue = JouerTournoi(console, sortie.c_str());
+    console.Fin();
+    if (issue != IssueTournoi::Ecrit) {
+        std::fprintf(stderr, "brandovel-cli: cannot write the results file %s\n", sortie.c_str());
+        return EXIT_ERREUR;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +287,18 @@ int main(int argc, char** argv) {
         "bench", "search the fixed suite with every player for both sides; print speed and a "
                  "signature of the moves chosen");
 
+    OptionsPartie partie;
+    CLI::App* cGame = app.add_subcommand(
+        "game", "play a game between two computer players, one line per move, then the result");
+    cGame->add_option("--left", partie.gauche, "left player")->required()->check(ValidateurJoueur(false));
+    cGame->add_option("--right", partie.droit, "right player")->required()->check(ValidateurJoueur(false));
+    cGame->add_option("--position", partie.position, "start from this position file (- for standard input)");
+
+    std::string resultats = "ResultaTournoi";
+    CLI::App* cTournoi = app.add_subcommand(
+        "tournament", "play the 42 games of the tournament; one line per game; write the results file");
+    cTournoi->add_option("--output", resultats, "results file (default ResultaTournoi)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -174,5 +310,7 @@ int main(int argc, char** argv) {
     if (*cSucc) return CommandeSuccessors(successors);
     if (*cEval) return CommandeEval(eval);
     if (*cBench) return LanceBench(stdout) ? 0 : EXIT_ERREUR;
+    if (*cGame) return CommandeGame(partie);
+    if (*cTournoi) return CommandeTournament(resultats);
     return EXIT_USAGE;
 }

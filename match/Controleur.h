@@ -42,6 +42,7 @@ class Affichage {
     virtual void AfficherNomsJoueurs() {} // the two sides' name labels
     virtual void AfficherScores() {}      // the tournament's points
     virtual void DebutPartieTournoi(int32_t /*numero*/) {}
+    virtual void FinPartieTournoi(int32_t /*numero*/) {} // ResultatPartie holds its outcome
 };
 
 extern int32_t PartieEnCours;

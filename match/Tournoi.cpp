@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Moteur.h"
-#include "PartieMachines.h"
 
 int32_t TableauCroise[10][10];
 int32_t PointsTournoi[10];
@@ -64,7 +63,7 @@ std::string TexteResultatsTournoi() {
     return t;
 }
 
-IssueTournoi JouerTournoi(Affichage& a, const char* fichier) {
+IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)(Affichage&)) {
     const int32_t gaucheAvant = JoueurGauche;
     const int32_t droitAvant = JoueurDroit;
     for (int32_t k = 1; k <= 7; ++k) PointsTournoi[k] = SdosTournoi[k] = 0;
@@ -80,9 +79,10 @@ IssueTournoi JouerTournoi(Affichage& a, const char* fichier) {
             NouveauClick(a);
             a.AfficherNomsJoueurs();
             a.DebutPartieTournoi(++numero);
-            LancerPartieClick(a);
+            jouerPartie(a);
             MarquerResultat(l, r, ResultatPartie);
             a.AfficherScores();
+            a.FinPartieTournoi(numero);
         }
     CalculerSdos();
 
@@ -97,7 +97,7 @@ IssueTournoi JouerTournoi(Affichage& a, const char* fichier) {
     return std::fclose(f) == 0 && ecrit ? IssueTournoi::Ecrit : IssueTournoi::FichierImpossible;
 }
 
-void ActiverTournoi1Click(Affichage& a) {
-    if (JouerTournoi(a, "ResultaTournoi") == IssueTournoi::FichierImpossible)
+void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&)) {
+    if (JouerTournoi(a, "ResultaTournoi", jouerPartie) == IssueTournoi::FichierImpossible)
         a.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Controleur.h"
+#include "PartieMachines.h"
 
 constexpr int32_t PARTIES_TOURNOI = 42;
 
@@ -21,9 +22,11 @@ std::string TexteResultatsTournoi();
 enum class IssueTournoi { Ecrit, FichierImpossible };
 
 // Plays the 42 games in order from new games, shows the scores as they come, writes the results
-// to `fichier`. Afterwards both sides get back the kinds they had before.
-IssueTournoi JouerTournoi(Affichage& a, const char* fichier);
+// to `fichier`. Afterwards both sides get back the kinds they had before. `jouerPartie` plays
+// one game between JoueurGauche and JoueurDroit and leaves its outcome in ResultatPartie.
+IssueTournoi JouerTournoi(Affichage& a, const char* fichier,
+                          void (*jouerPartie)(Affichage&) = LancerPartieClick);
 
 // The window's command: the tournament with the results in "ResultaTournoi"; a file that
 // cannot be written is said in a message box.
-void ActiverTournoi1Click(Affichage& a);
+void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&) = LancerPartieClick);

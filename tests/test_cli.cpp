@@ -124,7 +124,34 @@ TEST_F(Cli, ErreursClaires) {
         EXPECT_EQ(s.out, "");
         EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
     }
+    for (const std::string& a : {std::string("game --left Humain --right Dorvel"), std::string("game --left Dorvel"),
+                                "tournament --output " + (dossier / "absent" / "r").string()}) {
+        const Sortie s = Lance(a);
+        EXPECT_NE(s.code, 0) << a;
+        EXPECT_NE(s.err, "") << a;
+    }
     const Sortie aide = Lance("search --help");
     EXPECT_EQ(aide.code, 0);
     EXPECT_NE(aide.out.find("--player"), std::string::npos);
+}
+
+TEST_F(Cli, GameUneLigneParCoup) {
+    const Sortie s = Lance("game --left hurnavi --right INTROSPECT");
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s.out, Lit(Golden / "game-hurnavi-introspect.txt"));
+
+    // From a position: the left player jumps straight into the right goal.
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y) {
+        std::string l = "| ";
+        for (int x = 1; x <= 19; ++x) l += y != 10 ? "+ " : x == 10 ? "@ " : x > 10 ? "O " : "+ ";
+        lignes += l + "| \n";
+    }
+    const fs::path p = Ecrit("but.korv", Plateau(lignes));
+    const Sortie but = Lance("game --left Hurnavi --right Gusmir --position " + p.string());
+    EXPECT_EQ(but.out, "move 1 1 1000000 362 -\nresult 1 ball\n");
+
+    // A placement names its cell.
+    const Sortie pose = Lance("game --left Hurnavi --right Gusmir --position -", Position(0));
+    EXPECT_EQ(pose.out.substr(0, 19), "move 1 1 28 180 181");
 }

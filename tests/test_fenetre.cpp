@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "PartieMachines.h"
 #include "Plateforme.h"
 #include "PositionTexte.h"
+#include "Tournoi.h"
 
 namespace {
 
@@ -309,4 +311,55 @@ TEST_F(Fenetre, LancerLaPartie) {
     EXPECT_TRUE(ResultatPartie >= 1 && ResultatPartie <= 3);
     EXPECT_TRUE(messages.empty()) << "a computer game ends without a message";
     EXPECT_EQ(JoueurGauche, Hurnavi);
+}
+
+namespace {
+// Clicks "Nouvelle Partie" while the first computer move is being shown.
+class FenetreCliquee : public TBrandovel {
+  public:
+    int coups = 0;
+    bool priseEnCompte = false;
+    void ApresCoupMachine(const CoupMachine& c) override {
+        if (++coups == 1) {
+            const QPointF ici(5, 5), global = Nouveau->mapToGlobal(ici);
+            QApplication::postEvent(Nouveau, new QMouseEvent(QEvent::MouseButtonPress, ici, global,
+                                                             Qt::LeftButton, Qt::LeftButton, {}));
+            QApplication::postEvent(Nouveau, new QMouseEvent(QEvent::MouseButtonRelease, ici, global,
+                                                             Qt::LeftButton, Qt::NoButton, {}));
+        }
+        TBrandovel::ApresCoupMachine(c);
+        if (coups == 1 && DamierCourant == Position(180)) priseEnCompte = true;
+    }
+};
+} // namespace
+
+TEST_F(Fenetre, TournoiDansLaFenetre) {
+    const fs::path dossier = fs::temp_directory_path() / ("brandovel-ui-t-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const fs::path ici = fs::current_path();
+    fs::current_path(dossier);
+    f.reset();
+    auto fenetre = std::make_unique<FenetreCliquee>();
+    fenetre->EntreesJoueurs[1][3]->trigger(); // Dorvel against Introspect before the tournament
+
+    fenetre->ActiverTournoi1->trigger();
+    QApplication::processEvents();
+    fs::current_path(ici);
+
+    std::ifstream fichier(dossier / "ResultaTournoi", std::ios::binary);
+    std::ifstream golden(fs::path(BRANDOVEL_GOLDEN) / "ResultaTournoi", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fichier), {}),
+              std::string(std::istreambuf_iterator<char>(golden), {}));
+    EXPECT_EQ(fenetre->ScoreGusmir->text(), QString::number(PointsTournoi[Gusmir]));
+    EXPECT_EQ(fenetre->ScoreSimplet->text(), QString::number(PointsTournoi[Simplet]));
+    EXPECT_EQ(JoueurGauche, Dorvel);
+    EXPECT_EQ(JoueurDroit, Introspect);
+    EXPECT_EQ(fenetre->NomJoueurGauche->text(), "Dorvel");
+    EXPECT_EQ(fenetre->NomJoueurDroit->text(), "Introspect");
+    // The click made during the run was neither taken then nor replayed afterwards.
+    EXPECT_FALSE(fenetre->priseEnCompte);
+    EXPECT_EQ(PartieEnCours, 0);
+    EXPECT_NE(DamierCourant, Position(180));
+    EXPECT_TRUE(messages.empty());
+    fs::remove_all(dossier);
 }
