@@ -49,7 +49,8 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
                 joueur.secondes += std::chrono::duration<double>(fin - debut).count();
                 ++joueur.recherches;
                 fnv.Mot(static_cast<uint32_t>(v));
-                for (const uint32_t w : CoupChoisi.w) fnv.Mot(w);
+                for (const uint32_t w : CoupChoisi.w)
+                    fnv.Mot(w);
             }
         }
         const double nps = joueur.secondes > 0 ? joueur.noeuds / joueur.secondes : 0;

@@ -17,7 +17,8 @@ Damier PositionSuite(const char* nom) {
     Damier d{};
     std::string erreur;
     for (int32_t i = 0; i < NombrePositionsBench; ++i)
-        if (std::strcmp(PositionsBench[i].nom, nom) == 0) LitDamierTexte(PositionsBench[i].texte, d, erreur);
+        if (std::strcmp(PositionsBench[i].nom, nom) == 0)
+            LitDamierTexte(PositionsBench[i].texte, d, erreur);
     return d;
 }
 
@@ -43,13 +44,15 @@ void BM_GenereSuccesseurs(benchmark::State& state, int32_t type, const char* nom
 void BM_PorteeMax(benchmark::State& state, const char* nom) {
     Prepare(Tulvane);
     const Damier p = PositionSuite(nom);
-    for (auto _ : state) benchmark::DoNotOptimize(PorteeMax(p));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PorteeMax(p));
 }
 
 void BM_EvalueDorvel(benchmark::State& state) {
     Prepare(Dorvel);
     const Damier p = PositionSuite("milieu-45");
-    for (auto _ : state) benchmark::DoNotOptimize(EvalueDorvel(p));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvalueDorvel(p));
 }
 
 void BM_Recherche(benchmark::State& state, int32_t type, const char* nom) {

@@ -5,17 +5,25 @@
 Damier DamierCourant{};
 int32_t DestinationsBalle[10];
 
-void ViderDamier(Damier& d) { d = Damier{}; }
-void ViderDamier() { ViderDamier(DamierCourant); }
+void ViderDamier(Damier& d) {
+    d = Damier{};
+}
+void ViderDamier() {
+    ViderDamier(DamierCourant);
+}
 
 void PlacerBalleInitiale(Damier& d) {
     const int32_t c = CaseXY[10][10];
     MettreCase(d, c, Balle);
     FixeCaseBalle(d, c);
 }
-void PlacerBalleInitiale() { PlacerBalleInitiale(DamierCourant); }
+void PlacerBalleInitiale() {
+    PlacerBalleInitiale(DamierCourant);
+}
 
-void PoserPierre(Damier& d, int32_t k) { MettreCase(d, k, Pierre); }
+void PoserPierre(Damier& d, int32_t k) {
+    MettreCase(d, k, Pierre);
+}
 
 namespace {
 
@@ -26,7 +34,9 @@ bool SortParLeCote(int32_t b, int32_t s) {
     return false;
 }
 
-int32_t Signe(int32_t v) { return (v > 0) - (v < 0); }
+int32_t Signe(int32_t v) {
+    return (v > 0) - (v < 0);
+}
 
 // Does the line from (x, y) stepping (dx, dy) run over men up to an edge man on the goal's
 // edge (`bordBut`)? A first step off the board does not qualify.
@@ -50,7 +60,8 @@ void SautsPossibles(const Damier& d, int32_t b, int32_t* liste) {
         if (SortParLeCote(b, s)) continue;
         int32_t c = b + s;
         if (c < 0 || c >= NombreCases || EtatCase(d, c) != Pierre) continue;
-        while (!Bord[c] && EtatCase(d, c) == Pierre) c += s;
+        while (!Bord[c] && EtatCase(d, c) == Pierre)
+            c += s;
         if (EtatCase(d, c) == Vide)
             AjouteElementTableauBorne(liste, c, CAPACITE_DESTINATIONS);
         else if (BordGauche[c])

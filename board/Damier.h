@@ -26,19 +26,25 @@ struct Damier {
 inline int32_t EtatCase(const Damier& d, int32_t k) {
     return static_cast<int32_t>((d.w[k >> 4] >> ((k & 15) << 1)) & 3u);
 }
-inline void ViderCase(Damier& d, int32_t k) { d.w[k >> 4] &= ~(3u << ((k & 15) << 1)); }
+inline void ViderCase(Damier& d, int32_t k) {
+    d.w[k >> 4] &= ~(3u << ((k & 15) << 1));
+}
 // ORs a state into a cell; the cell must be Vide.
 inline void MettreCase(Damier& d, int32_t k, int32_t etat) {
     d.w[k >> 4] |= static_cast<uint32_t>(etat) << ((k & 15) << 1);
 }
-inline int32_t CaseBalle(const Damier& d) { return static_cast<int32_t>(d.w[22] >> 22); }
+inline int32_t CaseBalle(const Damier& d) {
+    return static_cast<int32_t>(d.w[22] >> 22);
+}
 inline void FixeCaseBalle(Damier& d, int32_t k) {
     d.w[22] = (d.w[22] & 0x3FFFFFu) | (static_cast<uint32_t>(k) << 22);
 }
-inline bool EstIntersection(int32_t k) { return k >= 0 && k < CASES_MAX; }
+inline bool EstIntersection(int32_t k) {
+    return k >= 0 && k < CASES_MAX;
+}
 
-extern Damier DamierCourant;             // the game in progress
-extern int32_t DestinationsBalle[10];    // last SautsPossibles of the ball of DamierCourant
+extern Damier DamierCourant;          // the game in progress
+extern int32_t DestinationsBalle[10]; // last SautsPossibles of the ball of DamierCourant
 constexpr int32_t CAPACITE_DESTINATIONS = 10;
 
 void ViderDamier(Damier& d);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -290,13 +290,19 @@ int main(int argc, char** argv) {
     OptionsPartie partie;
     CLI::App* cGame = app.add_subcommand(
         "game", "play a game between two computer players, one line per move, then the result");
-    cGame->add_option("--left", partie.gauche, "left player")->required()->check(ValidateurJoueur(false));
-    cGame->add_option("--right", partie.droit, "right player")->required()->check(ValidateurJoueur(false));
-    cGame->add_option("--position", partie.position, "start from this position file (- for standard input)");
+    cGame->add_option("--left", partie.gauche, "left player")
+        ->required()
+        ->check(ValidateurJoueur(false));
+    cGame->add_option("--right", partie.droit, "right player")
+        ->required()
+        ->check(ValidateurJoueur(false));
+    cGame->add_option("--position", partie.position,
+                      "start from this position file (- for standard input)");
 
     std::string resultats = "ResultaTournoi";
     CLI::App* cTournoi = app.add_subcommand(
-        "tournament", "play the 42 games of the tournament; one line per game; write the results file");
+        "tournament",
+        "play the 42 games of the tournament; one line per game; write the results file");
     cTournoi->add_option("--output", resultats, "results file (default ResultaTournoi)");
 
     try {

@@ -8,7 +8,8 @@ std::string EcritDamierTexte(const Damier& d) {
     std::string t;
     t.reserve(1024);
     t += "/ ";
-    for (int32_t k = 0; k < TailleDamier; ++k) t += "- ";
+    for (int32_t k = 0; k < TailleDamier; ++k)
+        t += "- ";
     t += "\\\n";
     for (int32_t i = 0; i < NombreCases; ++i) {
         if (BordGauche[i]) t += "| ";
@@ -26,7 +27,8 @@ std::string EcritDamierTexte(const Damier& d) {
         if (BordDroit[i]) t += "| \n";
     }
     t += "\\";
-    for (int32_t k = 0; k < TailleDamier; ++k) t += "- ";
+    for (int32_t k = 0; k < TailleDamier; ++k)
+        t += "- ";
     t += "/ \n!\n";
     return t;
 }

@@ -17,9 +17,9 @@ std::string EcritDamierTexte(const Damier& d);
 int32_t EcritDamierNom(const Damier& d, const char* nom);
 
 enum class ResultatLecture {
-    Lu,         // the position was adopted
+    Lu,          // the position was adopted
     Introuvable, // the file could not be opened
-    Illisible,  // the text is not a whole 19 x 19 position with one ball
+    Illisible,   // the text is not a whole 19 x 19 position with one ball
 };
 
 // Character-by-character reader. Cells are counted per line; anything but "+", "@", "O",

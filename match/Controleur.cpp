@@ -12,13 +12,26 @@ int32_t EvaluationDroite = 0;
 
 namespace {
 
+// A man placed by the human: drawn with a black dot, the clocks step.
+void PoserEtMontrer(Affichage& a, int32_t c) {
+    PoserPierre(DamierCourant, c);
+    a.DessinerDamier();
+    a.MarquerCase(c, MarqueRonde, ModeMarque::Sombre);
+    a.EmettreBip();
+    a.AfficherPlateau();
+    PasserLeTrait();
+    a.AfficherTemps();
+}
+
 void MarquerSelection(Affichage& a, int32_t balle) {
     a.MarquerCase(balle, Marque, ModeMarque::Complete);
     for (int32_t j = 1; j <= DestinationsBalle[0]; ++j)
         a.MarquerCase(DestinationsBalle[j], MarqueRonde, ModeMarque::Complete);
 }
 
-bool UnOrdinateurJoue() { return JoueurDroit > 0 || JoueurGauche > 0; }
+bool UnOrdinateurJoue() {
+    return JoueurDroit > 0 || JoueurGauche > 0;
+}
 
 void CliqueBut(Affichage& a, int32_t but) {
     if (!PartieEnCours || !ModeSaut || !AppartientTableauBorne(DestinationsBalle, but)) return;
@@ -56,22 +69,27 @@ void AnnoncerGagnant(Affichage& a) {
     }
 }
 
+void AdopterCoupChoisi(Affichage& a, int32_t marque) {
+    DamierCourant = CoupChoisi;
+    a.DessinerDamier();
+    if (marque != AUCUNE_CASE)
+        a.MarquerCase(marque, MarqueRonde,
+                      marque == CaseBalle(DamierCourant) ? ModeMarque::Complete
+                                                         : ModeMarque::Sombre);
+    a.EmettreBip();
+    a.AfficherPlateau();
+    PasserLeTrait();
+    a.AfficherTemps();
+}
+
 void JouerCoupMoteur(Affichage& a, int32_t p) {
     CoteMoteur = JoueurDroit > 0 ? CoteDroit : CoteGauche;
     ChoisirProfondeur();
     const int32_t v = Recherche(DamierCourant, 0, -VICTOIRE, VICTOIRE);
     (JoueurDroit > 0 ? EvaluationDroite : EvaluationGauche) = v;
-    const bool marquer = p != AUCUNE_CASE;
-    const int32_t m = marquer ? CaseAMarquer(DamierCourant, CoupChoisi, p) : AUCUNE_CASE;
-    DamierCourant = CoupChoisi;
-    a.DessinerDamier();
-    if (marquer)
-        a.MarquerCase(m, MarqueRonde,
-                      m == CaseBalle(DamierCourant) ? ModeMarque::Complete : ModeMarque::Sombre);
-    a.EmettreBip();
-    a.AfficherPlateau();
-    PasserLeTrait();
-    a.AfficherTemps();
+    // Only a reply to a placement is marked; when nothing changed the dot falls on that man.
+    AdopterCoupChoisi(a,
+                      p == AUCUNE_CASE ? AUCUNE_CASE : CaseAMarquer(DamierCourant, CoupChoisi, p));
     AnnoncerGagnant(a);
 }
 
@@ -100,13 +118,7 @@ void IntersectionClickee(Affichage& a, int32_t X, int32_t Y) {
     }
 
     if (!ModeSaut) { // a placement
-        PoserPierre(DamierCourant, c);
-        a.DessinerDamier();
-        a.MarquerCase(c, MarqueRonde, ModeMarque::Sombre);
-        a.EmettreBip();
-        a.AfficherPlateau();
-        PasserLeTrait();
-        a.AfficherTemps();
+        PoserEtMontrer(a, c);
         if (UnOrdinateurJoue()) JouerCoupMoteur(a, c);
         return;
     }
@@ -142,18 +154,16 @@ void IntersectionClickee(Affichage& a, int32_t X, int32_t Y) {
         return;
     }
 
-    // Ball selected, no jump made yet: a placement that keeps the selection.
-    PoserPierre(DamierCourant, c);
-    a.DessinerDamier();
-    a.MarquerCase(c, MarqueRonde, ModeMarque::Sombre);
-    a.EmettreBip();
-    a.AfficherPlateau();
-    PasserLeTrait();
-    a.AfficherTemps();
+    // Ball selected, no jump made yet: a placement that keeps the selection, with no reply.
+    PoserEtMontrer(a, c);
 }
 
-void ButGaucheClicke(Affichage& a) { CliqueBut(a, BUT_GAUCHE); }
-void ButDroitClicke(Affichage& a) { CliqueBut(a, BUT_DROIT); }
+void ButGaucheClicke(Affichage& a) {
+    CliqueBut(a, BUT_GAUCHE);
+}
+void ButDroitClicke(Affichage& a) {
+    CliqueBut(a, BUT_DROIT);
+}
 
 void CoupTermineClick(Affichage& a) {
     if (!PartieEnCours) return; // no move on a finished game
@@ -178,4 +188,6 @@ void NouvellePartie(Affichage& a) {
     PartieEnCours = 1;
 }
 
-void NouveauClick(Affichage& a) { NouvellePartie(a); }
+void NouveauClick(Affichage& a) {
+    NouvellePartie(a);
+}

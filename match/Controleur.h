@@ -35,7 +35,7 @@ class Affichage {
     virtual void AfficherPlateau() = 0;
     virtual void AfficherTemps() = 0;
     virtual void AfficherMessage(const char* texte) = 0; // modal, returns when closed
-    virtual void EmettreBip() = 0; // beeps when sound is on
+    virtual void EmettreBip() = 0;                       // beeps when sound is on
 
     // Games between computers and the tournament.
     virtual void ApresCoupMachine(const CoupMachine&) {}
@@ -65,3 +65,7 @@ void AnnoncerGagnant(Affichage& a);
 // Where to mark the move from `avant` to `apres`: the ball's new place, else the last new man,
 // else `defaut`.
 int32_t CaseAMarquer(const Damier& avant, const Damier& apres, int32_t defaut);
+
+// Plays the search's CoupChoisi: adopts it, draws it with a dot on `marque` (none for
+// AUCUNE_CASE; white on the ball, black on a man), beeps, paints and steps the clocks.
+void AdopterCoupChoisi(Affichage& a, int32_t marque);

@@ -1,14 +1,17 @@
 #include "Horloges.h"
 
 namespace {
-std::time_t TempsSysteme() { return std::time(nullptr); }
+std::time_t TempsSysteme() {
+    return std::time(nullptr);
+}
 
 void RemetAZero(Horloge& h) {
     h.heures = 0;
     h.minutes = 0;
     h.secondes = 0;
     const char zero[9] = "00:00:00";
-    for (int i = 0; i < 9; ++i) h.texte[i] = zero[i];
+    for (int i = 0; i < 9; ++i)
+        h.texte[i] = zero[i];
 }
 
 // Two decimal digits; the field has room for two, so larger values show as 99.

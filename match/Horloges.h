@@ -6,9 +6,9 @@
 
 struct Horloge {
     int32_t heures;
-    int32_t minutes;  // 0..59 after every step
-    double secondes;  // whole seconds, below 60 after every step
-    char texte[9];    // "hh:mm:ss"
+    int32_t minutes; // 0..59 after every step
+    double secondes; // whole seconds, below 60 after every step
+    char texte[9];   // "hh:mm:ss"
 };
 
 struct RepereTemps {

@@ -14,15 +14,7 @@ CoupMachine JouerCoupMachine(Affichage& a, int32_t cote, int32_t numero) {
     // An unchanged position has nothing to mark.
     const int32_t m = CaseAMarquer(DamierCourant, CoupChoisi, AUCUNE_CASE);
     const bool balleBougee = CaseBalle(CoupChoisi) != CaseBalle(DamierCourant);
-    DamierCourant = CoupChoisi;
-    a.DessinerDamier();
-    if (m != AUCUNE_CASE)
-        a.MarquerCase(m, MarqueRonde,
-                      m == CaseBalle(DamierCourant) ? ModeMarque::Complete : ModeMarque::Sombre);
-    a.EmettreBip();
-    a.AfficherPlateau();
-    PasserLeTrait();
-    a.AfficherTemps();
+    AdopterCoupChoisi(a, m);
     return {numero, cote, v, CaseBalle(DamierCourant), balleBougee ? AUCUNE_CASE : m};
 }
 

@@ -5,8 +5,8 @@
 
 #include "Controleur.h"
 
-constexpr int32_t LIMITE_COUPS = 300;  // drawn after the 301st move
-constexpr int32_t LIMITE_MINUTES = 5;  // a side loses when its clock's minutes reach 5
+constexpr int32_t LIMITE_COUPS = 300; // drawn after the 301st move
+constexpr int32_t LIMITE_MINUTES = 5; // a side loses when its clock's minutes reach 5
 
 enum class RaisonFin : int32_t { Balle, Temps, Coups };
 

@@ -10,8 +10,12 @@ constexpr int32_t PAS_PIXELS = 25;
 constexpr int32_t TAILLE_SPRITE = 23;
 
 // Top-left corner of the sprite of intersection i.
-inline int32_t SpriteX(int32_t i) { return (Colonne[i] - 1) * PAS_PIXELS + 4; }
-inline int32_t SpriteY(int32_t i) { return (Ligne[i] - 1) * PAS_PIXELS + 4; }
+inline int32_t SpriteX(int32_t i) {
+    return (Colonne[i] - 1) * PAS_PIXELS + 4;
+}
+inline int32_t SpriteY(int32_t i) {
+    return (Ligne[i] - 1) * PAS_PIXELS + 4;
+}
 
 // The intersection whose 25 x 25 square holds the point, or AUCUNE_CASE.
 inline int32_t CaseDuPoint(int32_t X, int32_t Y) {

@@ -27,7 +27,8 @@ void MarquerResultat(int32_t gauche, int32_t droit, int32_t resultat) {
 }
 
 void CalculerSdos() {
-    for (int32_t k = 1; k <= 7; ++k) SdosTournoi[k] = 0;
+    for (int32_t k = 1; k <= 7; ++k)
+        SdosTournoi[k] = 0;
     for (int32_t l = 1; l <= 7; ++l)
         for (int32_t r = 1; r <= 7; ++r) {
             if (l == r) continue;
@@ -46,11 +47,13 @@ std::string TexteResultatsTournoi() {
         t += tampon;
     };
     t += "            ";
-    for (int32_t k = 1; k <= 7; ++k) ajoute("%12s", NomsJoueurs[k]);
+    for (int32_t k = 1; k <= 7; ++k)
+        ajoute("%12s", NomsJoueurs[k]);
     t += "\n";
     for (int32_t l = 1; l <= 7; ++l) {
         ajoute("%-12s", NomsJoueurs[l]);
-        for (int32_t r = 1; r <= 7; ++r) ajoute("%12d", TableauCroise[l][r]);
+        for (int32_t r = 1; r <= 7; ++r)
+            ajoute("%12d", TableauCroise[l][r]);
         t += "\n";
     }
     t += "\n\nNom         Score SDOS \n";
@@ -66,7 +69,8 @@ std::string TexteResultatsTournoi() {
 IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)(Affichage&)) {
     const int32_t gaucheAvant = JoueurGauche;
     const int32_t droitAvant = JoueurDroit;
-    for (int32_t k = 1; k <= 7; ++k) PointsTournoi[k] = SdosTournoi[k] = 0;
+    for (int32_t k = 1; k <= 7; ++k)
+        PointsTournoi[k] = SdosTournoi[k] = 0;
     a.AfficherScores();
 
     int32_t numero = 0;

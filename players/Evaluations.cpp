@@ -4,7 +4,9 @@
 
 namespace {
 
-inline int32_t PourMoteur(int32_t v) { return CoteMoteur == CoteGauche ? v : -v; }
+inline int32_t PourMoteur(int32_t v) {
+    return CoteMoteur == CoteGauche ? v : -v;
+}
 
 // Value of a ball in a goal, seen from the left side; 0 when the ball is on the board.
 inline int32_t ValeurBut(int32_t b) {
@@ -40,7 +42,8 @@ inline int32_t Saut(const Damier& p, int32_t b, int32_t s) {
     if (c0 < 0 || c0 >= CASES_MAX) return -1;
     int32_t c = c0;
     if (EtatCase(p, c) != Pierre) return -1;
-    while (!Bord[c] && EtatCase(p, c) == Pierre) c += s;
+    while (!Bord[c] && EtatCase(p, c) == Pierre)
+        c += s;
     if (EtatCase(p, c) == Vide) return c;
     if (BordDroit[c]) return BUT_DROIT;
     if (BordGauche[c]) return BUT_GAUCHE;
@@ -50,7 +53,8 @@ inline int32_t Saut(const Damier& p, int32_t b, int32_t s) {
 inline Damier ApresSaut(const Damier& p, int32_t b, int32_t s, int32_t c) {
     Damier q = p;
     ViderCase(q, b);
-    for (int32_t k = b + s; k != c; k += s) ViderCase(q, k);
+    for (int32_t k = b + s; k != c; k += s)
+        ViderCase(q, k);
     MettreCase(q, c, Balle);
     FixeCaseBalle(q, c);
     return q;
@@ -113,7 +117,9 @@ int32_t EvalueSimplet(const Damier& p) {
     return PourMoteur(v != 0 ? v : Colonne[b]);
 }
 
-int32_t EvalueGusmir(const Damier& p) { return PourMoteur(ValeurDecidee(CaseBalle(p))); }
+int32_t EvalueGusmir(const Damier& p) {
+    return PourMoteur(ValeurDecidee(CaseBalle(p)));
+}
 
 int32_t EvalueHurnavi(const Damier& p) {
     const int32_t b = CaseBalle(p);

@@ -4,7 +4,7 @@
 #include "Successeurs.h"
 
 const char NomsJoueurs[NOMBRE_TYPES][20] = {"Humain", "Simplet", "Tulvane", "Dorvel",
-                                             "Gusmir", "Welkamp", "Hurnavi", "Introspect"};
+                                            "Gusmir", "Welkamp", "Hurnavi", "Introspect"};
 
 int32_t CoteMoteur = CoteGauche;
 int32_t JoueurGauche = Humain;
@@ -23,16 +23,17 @@ ListeSuccesseurs ListesParProfondeur[PROFONDEUR_LIMITE];
 
 } // namespace
 
-const int32_t NoeudMax[PROFONDEUR_LIMITE] = {
-    1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
-    1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+const int32_t NoeudMax[PROFONDEUR_LIMITE] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
+                                             1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
 
 int32_t TypeMoteur() {
     const int32_t k = CoteMoteur == CoteGauche ? JoueurGauche : JoueurDroit;
     return k >= 0 && k < NOMBRE_TYPES ? k : Humain;
 }
 
-void ChoisirProfondeur() { ProfondeurMax = ProfondeurParType[TypeMoteur()]; }
+void ChoisirProfondeur() {
+    ProfondeurMax = ProfondeurParType[TypeMoteur()];
+}
 
 int32_t Evalue(const Damier& p) {
     switch (TypeMoteur()) {
@@ -54,8 +55,12 @@ int32_t Evalue(const Damier& p) {
 }
 
 namespace {
-bool BalleAGauche(int32_t k) { return k == BUT_GAUCHE || (k < CASES_MAX && Colonne[k] == 1); }
-bool BalleADroite(int32_t k) { return k == BUT_DROIT || (k < CASES_MAX && Colonne[k] == 19); }
+bool BalleAGauche(int32_t k) {
+    return k == BUT_GAUCHE || (k < CASES_MAX && Colonne[k] == 1);
+}
+bool BalleADroite(int32_t k) {
+    return k == BUT_DROIT || (k < CASES_MAX && Colonne[k] == 19);
+}
 } // namespace
 
 int32_t PartiePerdue(const Damier& p) {

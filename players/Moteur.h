@@ -29,7 +29,7 @@ extern int32_t JoueurDroit;        // kind of the right side
 extern int32_t ProfondeurMax;      // depth limit, set by ChoisirProfondeur
 extern int32_t ProfondeurCourante; // depth of the node being expanded
 extern const int32_t NoeudMax[PROFONDEUR_LIMITE];
-extern Damier CoupChoisi; // the move chosen by the last search
+extern Damier CoupChoisi;        // the move chosen by the last search
 extern uint64_t NoeudsRecherche; // calls of Recherche since start, for measurements
 
 // A node's successors: whole positions, appended in generation order.

@@ -6,7 +6,9 @@ int32_t CasesAtteintes[NOMBRE_TYPES][CAPACITE_ATTEINTES];
 
 namespace {
 
-inline bool Pleine(const ListeSuccesseurs& liste) { return liste.n >= MAX_SUCCESSEURS; }
+inline bool Pleine(const ListeSuccesseurs& liste) {
+    return liste.n >= MAX_SUCCESSEURS;
+}
 
 // The position with a man on k, at the end of the list (nothing once the list is full).
 inline void AjoutePose(const Damier& p, ListeSuccesseurs& liste, int32_t k) {
@@ -61,13 +63,15 @@ void EnumereSauts(const Damier& p, ListeSuccesseurs& liste, int32_t* atteintes) 
         if (SortDuDamier(b, s)) continue;
         int32_t c = b + s;
         if (EtatCase(p, c) != Pierre) continue;
-        while (!Bord[c] && EtatCase(p, c) == Pierre) c += s;
+        while (!Bord[c] && EtatCase(p, c) == Pierre)
+            c += s;
 
         if (EtatCase(p, c) == Vide) {
             Damier& q = liste.d[liste.n++];
             q = p;
             ViderCase(q, b);
-            for (int32_t k = b + s; k != c; k += s) ViderCase(q, k);
+            for (int32_t k = b + s; k != c; k += s)
+                ViderCase(q, k);
             MettreCase(q, c, Balle);
             FixeCaseBalle(q, c);
             if (atteintes) AjouteElementTableauBorne(atteintes, c, CAPACITE_ATTEINTES);

@@ -5,17 +5,22 @@
 
 #include "Damier.h"
 
-inline int32_t XY(int32_t x, int32_t y) { return CaseXY[x][y]; }
+inline int32_t XY(int32_t x, int32_t y) {
+    return CaseXY[x][y];
+}
 
 inline Damier Position(int32_t balle, std::initializer_list<int32_t> hommes = {}) {
     Damier d{};
-    for (const int32_t k : hommes) MettreCase(d, k, Pierre);
+    for (const int32_t k : hommes)
+        MettreCase(d, k, Pierre);
     if (balle < CASES_MAX) MettreCase(d, balle, Balle);
     FixeCaseBalle(d, balle);
     return d;
 }
 
-inline std::vector<int32_t> Liste(const int32_t* l) { return {l + 1, l + 1 + l[0]}; }
+inline std::vector<int32_t> Liste(const int32_t* l) {
+    return {l + 1, l + 1 + l[0]};
+}
 
 // A crowded board (about `pourcent` % men, fixed by `graine`) with the ball on `balle`: its
 // jump chains run into the millions.

@@ -18,7 +18,8 @@ TEST(TableauBorne, AjouteIgnoreLesDoublonsEtGardeLOrdre) {
     AjouteElementTableauBorne(l, 361, 10);
     EXPECT_EQ(Liste(l), V({361}));
     l[0] = 0;
-    for (int32_t v : {5, 7, 5, 9}) AjouteElementTableauBorne(l, v, 10);
+    for (int32_t v : {5, 7, 5, 9})
+        AjouteElementTableauBorne(l, v, 10);
     EXPECT_EQ(Liste(l), V({5, 7, 9}));
 }
 
@@ -60,8 +61,8 @@ TEST(Geometrie, VoisinsDansLOrdreFixe) {
         {0, {1, 19}, {20}},
         {18, {17, 37}, {36}},
         {180, {181, 161, 179, 199}, {160, 162, 198, 200}},
-        {9, {10, 8, 28}, {27, 29}},      // top edge
-        {342, {343, 323}, {324}},         // bottom-left corner
+        {9, {10, 8, 28}, {27, 29}},         // top edge
+        {342, {343, 323}, {324}},           // bottom-left corner
         {189, {170, 188, 208}, {169, 207}}, // right edge
     };
     for (const auto& c : cas) {
@@ -88,9 +89,11 @@ TEST(Geometrie, BordsEtCoordonnees) {
     EXPECT_EQ(CaseXY[20][5], 0);
     EXPECT_EQ(CaseXY[5][20], 0);
     EXPECT_EQ(&CaseXY[3][4] - &CaseXY[0][0], 3 * 21 + 4) << "column-major 21 x 21";
-    for (int32_t i = 0; i < 361; ++i) ASSERT_EQ(CaseXY[Colonne[i]][Ligne[i]], i);
+    for (int32_t i = 0; i < 361; ++i)
+        ASSERT_EQ(CaseXY[Colonne[i]][Ligne[i]], i);
     const int32_t attendues[8] = {1, -1, 19, -19, 20, -20, 18, -18};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(DirectionsSaut[k], attendues[k]);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(DirectionsSaut[k], attendues[k]);
 }
 
 TEST(Geometrie, PetitDamierPuisRefusDesTaillesHorsLimites) {
@@ -134,7 +137,8 @@ TEST(Damier, DepartBalleSeuleAuCentre) {
     ViderDamier();
     PlacerBalleInitiale();
     EXPECT_EQ(CaseBalle(DamierCourant), 180);
-    for (int32_t k = 0; k <= 362; ++k) ASSERT_EQ(EtatCase(DamierCourant, k), k == 180 ? Balle : Vide);
+    for (int32_t k = 0; k <= 362; ++k)
+        ASSERT_EQ(EtatCase(DamierCourant, k), k == 180 ? Balle : Vide);
     int32_t l[10] = {0};
     SautsPossibles(DamierCourant, 180, l);
     EXPECT_EQ(l[0], 0);
@@ -151,9 +155,12 @@ struct CasSauts {
 
 TEST(Damier, SautsPossibles) {
     std::vector<int32_t> rangeeGauche, colonneHaut, diagonale;
-    for (int32_t k = 171; k <= 179; ++k) rangeeGauche.push_back(k);
-    for (int32_t k : {161, 142, 123, 104, 85, 66, 47, 28, 9}) colonneHaut.push_back(k);
-    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342}) diagonale.push_back(k);
+    for (int32_t k = 171; k <= 179; ++k)
+        rangeeGauche.push_back(k);
+    for (int32_t k : {161, 142, 123, 104, 85, 66, 47, 28, 9})
+        colonneHaut.push_back(k);
+    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342})
+        diagonale.push_back(k);
     std::vector<int32_t> rangeeEtDiagonale = rangeeGauche;
     rangeeEtDiagonale.insert(rangeeEtDiagonale.end(), diagonale.begin(), diagonale.end());
     std::vector<int32_t> colonneOuverte(colonneHaut.begin(), colonneHaut.end() - 1);
@@ -169,13 +176,16 @@ TEST(Damier, SautsPossibles) {
         {"colonne 2, hommes en colonne 1", 77, {76, 57}, {BUT_GAUCHE}},
         {"balle en colonne 19: rien ne traverse", 189, {190, 209, 171}, {}},
         {"colonne 19 vers le haut: homme de bord", 189, {170}, {BUT_DROIT}},
-        {"huit directions", 180, {181, 179, 199, 161, 200, 160, 198, 162},
+        {"huit directions",
+         180,
+         {181, 179, 199, 161, 200, 160, 198, 162},
          {182, 178, 218, 142, 220, 140, 216, 144}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Damier d{};
-        for (int32_t k : c.hommes) MettreCase(d, k, Pierre);
+        for (int32_t k : c.hommes)
+            MettreCase(d, k, Pierre);
         MettreCase(d, c.balle, Balle);
         FixeCaseBalle(d, c.balle);
         int32_t l[10] = {0};
@@ -210,11 +220,13 @@ TEST(Damier, JouerSautButChoisitLaRangeeAvantLaDiagonale) {
     EXPECT_EQ(d, attendu);
     EXPECT_EQ(Gagnant(d), CoteDroit);
 
-    Damier deux = Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179, 198, 216, 234,
-                                 252, 270, 288, 306, 324, 342});
+    Damier deux = Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179, 198, 216, 234, 252,
+                                 270, 288, 306, 324, 342});
     JouerSautBut(deux, BUT_GAUCHE);
-    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342}) EXPECT_EQ(EtatCase(deux, k), Pierre);
-    for (int32_t k = 171; k <= 180; ++k) EXPECT_EQ(EtatCase(deux, k), Vide);
+    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342})
+        EXPECT_EQ(EtatCase(deux, k), Pierre);
+    for (int32_t k = 171; k <= 180; ++k)
+        EXPECT_EQ(EtatCase(deux, k), Vide);
 
     // Only the up-right diagonal and the down-right one lead right: the down one is taken
     // untested when neither the row nor the up diagonal does.
@@ -232,9 +244,16 @@ TEST(Damier, Gagnant) {
         int32_t balle;
         int32_t gagnant;
     } cas[] = {
-        {BUT_DROIT, CoteGauche}, {BUT_GAUCHE, CoteDroit}, {XY(19, 7), CoteGauche},
-        {XY(1, 12), CoteDroit},  {XY(10, 1), 0},          {XY(5, 19), 0},
-        {180, 0},                {XY(19, 19), CoteGauche}, {XY(1, 1), CoteDroit},
+        {BUT_DROIT, CoteGauche},
+        {BUT_GAUCHE, CoteDroit},
+        {XY(19, 7), CoteGauche},
+        {XY(1, 12), CoteDroit},
+        {XY(10, 1), 0},
+        {XY(5, 19), 0},
+        {180, 0},
+        {XY(19, 19), CoteGauche},
+        {XY(1, 1), CoteDroit},
     };
-    for (const auto& c : cas) EXPECT_EQ(Gagnant(Position(c.balle)), c.gagnant) << c.balle;
+    for (const auto& c : cas)
+        EXPECT_EQ(Gagnant(Position(c.balle)), c.gagnant) << c.balle;
 }

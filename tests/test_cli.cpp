@@ -58,14 +58,16 @@ std::string Plateau(const std::string& lignes) {
 
 std::string Rangee(int balle, int homme) {
     std::string l = "| ";
-    for (int x = 1; x <= 19; ++x) l += x == balle ? "@ " : x == homme ? "O " : "+ ";
+    for (int x = 1; x <= 19; ++x)
+        l += x == balle ? "@ " : x == homme ? "O " : "+ ";
     return l + "| \n";
 }
 
 // Ball on column 10 of row 10, and a man on column `homme` of that row (0: none).
 std::string Position(int homme) {
     std::string lignes;
-    for (int y = 1; y <= 19; ++y) lignes += y == 10 ? Rangee(10, homme) : Rangee(0, 0);
+    for (int y = 1; y <= 19; ++y)
+        lignes += y == 10 ? Rangee(10, homme) : Rangee(0, 0);
     return Plateau(lignes);
 }
 
@@ -75,7 +77,8 @@ const fs::path Golden = BRANDOVEL_GOLDEN;
 
 TEST_F(Cli, SearchImprimeValeurBalleEtCoup) {
     // Hurnavi on the left places right in front of the ball: 10 + 18.
-    const Sortie s = Lance("search --player hurnavi --side left " + Ecrit("p.korv", Position(0)).string());
+    const Sortie s =
+        Lance("search --player hurnavi --side left " + Ecrit("p.korv", Position(0)).string());
     EXPECT_EQ(s.code, 0) << s.err;
     EXPECT_EQ(s.out, "value 28\nball 180\n" + Position(11));
     EXPECT_EQ(s.err, "");
@@ -112,7 +115,8 @@ TEST_F(Cli, ErreursClaires) {
         {"eval --player Dorvel --side up " + bon.string(), 2, "unknown side"},
         {"search --player Dorvel " + bon.string(), 2, "--side is required"},
         {"successors --player 0 --side left --depth 99 " + bon.string(), 2, "depth"},
-        {"eval --player Dorvel --side left " + (dossier / "absent.korv").string(), 1, "cannot open"},
+        {"eval --player Dorvel --side left " + (dossier / "absent.korv").string(), 1,
+         "cannot open"},
         {"eval --player Dorvel --side left " + Ecrit("neuf.korv", "| + + @ |\n!\n").string(), 1,
          "row 1 has 3 cells"},
         {"frobnicate", 2, "subcommand"},
@@ -124,8 +128,9 @@ TEST_F(Cli, ErreursClaires) {
         EXPECT_EQ(s.out, "");
         EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
     }
-    for (const std::string& a : {std::string("game --left Humain --right Dorvel"), std::string("game --left Dorvel"),
-                                "tournament --output " + (dossier / "absent" / "r").string()}) {
+    for (const std::string& a :
+         {std::string("game --left Humain --right Dorvel"), std::string("game --left Dorvel"),
+          "tournament --output " + (dossier / "absent" / "r").string()}) {
         const Sortie s = Lance(a);
         EXPECT_NE(s.code, 0) << a;
         EXPECT_NE(s.err, "") << a;
@@ -144,7 +149,8 @@ TEST_F(Cli, GameUneLigneParCoup) {
     std::string lignes;
     for (int y = 1; y <= 19; ++y) {
         std::string l = "| ";
-        for (int x = 1; x <= 19; ++x) l += y != 10 ? "+ " : x == 10 ? "@ " : x > 10 ? "O " : "+ ";
+        for (int x = 1; x <= 19; ++x)
+            l += y != 10 ? "+ " : x == 10 ? "@ " : x > 10 ? "O " : "+ ";
         lignes += l + "| \n";
     }
     const fs::path p = Ecrit("but.korv", Plateau(lignes));

@@ -48,7 +48,9 @@ class Controleur : public testing::Test {
         NouvellePartie(j);
         j.Prend();
     }
-    void TearDown() override { SourceTemps = [] { return std::time(nullptr); }; }
+    void TearDown() override {
+        SourceTemps = [] { return std::time(nullptr); };
+    }
 
     void Clique(int32_t c) {
         Maintenant += 1;
@@ -83,7 +85,8 @@ TEST_F(Controleur, ClicsIllegauxEtIgnores) {
 TEST_F(Controleur, PlacementSansOrdinateur) {
     Maintenant += 4;
     Clique(0);
-    EXPECT_EQ(j.Prend(), L({"dessine", "rond 0 sombre", "bip", "plateau", "temps 00:00:05 00:00:00"}));
+    EXPECT_EQ(j.Prend(),
+              L({"dessine", "rond 0 sombre", "bip", "plateau", "temps 00:00:05 00:00:00"}));
     EXPECT_EQ(DamierCourant, Position(180, {0}));
     EXPECT_EQ(CoteAuTrait, 2);
 }
@@ -105,8 +108,15 @@ TEST_F(Controleur, SequenceDeTroisSautsPuisReponse) {
     EXPECT_EQ(j.Prend(), L({"dessine", "triangle 184", "rond 186", "bip", "plateau"}));
     Clique(186);
     const L apres = j.Prend();
-    const L attendu = {"dessine", "triangle 186", "bip", "plateau", "temps 00:00:05 00:00:00",
-                       "dessine", "bip", "plateau", "temps 00:00:05 00:00:00"};
+    const L attendu = {"dessine",
+                       "triangle 186",
+                       "bip",
+                       "plateau",
+                       "temps 00:00:05 00:00:00",
+                       "dessine",
+                       "bip",
+                       "plateau",
+                       "temps 00:00:05 00:00:00"};
     EXPECT_EQ(apres, attendu);
     EXPECT_EQ(ModeSaut, 0);
     EXPECT_EQ(EtatCase(DamierCourant, 30), Pierre);
@@ -119,7 +129,8 @@ TEST_F(Controleur, PlacementPendantLaSelection) {
     Clique(180);
     j.Prend();
     Clique(5); // unlisted: a man, the selection stays, no reply
-    EXPECT_EQ(j.Prend(), L({"dessine", "rond 5 sombre", "bip", "plateau", "temps 00:00:02 00:00:00"}));
+    EXPECT_EQ(j.Prend(),
+              L({"dessine", "rond 5 sombre", "bip", "plateau", "temps 00:00:02 00:00:00"}));
     EXPECT_EQ(ModeSaut, 1);
     Clique(182); // the listed destination still makes the jump
     EXPECT_EQ(CaseBalle(DamierCourant), 182);
@@ -144,8 +155,8 @@ TEST_F(Controleur, SautGagnantEtButs) {
     ButDroitClicke(j); // not listed
     EXPECT_EQ(j.Prend(), L{});
     ButGaucheClicke(j);
-    EXPECT_EQ(j.Prend(), L({"dessine", "triangle 361", "bip", "plateau",
-                            "message Le joueur droit a gagne!"}));
+    EXPECT_EQ(j.Prend(),
+              L({"dessine", "triangle 361", "bip", "plateau", "message Le joueur droit a gagne!"}));
     EXPECT_EQ(CaseBalle(DamierCourant), BUT_GAUCHE);
     EXPECT_EQ(PartieEnCours, 0);
 }
@@ -214,4 +225,3 @@ TEST_F(Controleur, MarqueDeLaReponse) {
     EXPECT_EQ(CaseAMarquer(Position(180), Position(180, {3, 9}), 0), 9);
     EXPECT_EQ(CaseAMarquer(Position(180, {181}), Position(BUT_DROIT), 0), BUT_DROIT);
 }
-

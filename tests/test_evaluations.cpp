@@ -40,25 +40,27 @@ TEST(Evaluations, ColonneDeLaBalle) {
         cas.push_back({"left goal", f, 1, gauche, -VICTOIRE});
         cas.push_back({"left goal", f, 2, gauche, VICTOIRE});
     }
-    cas.insert(cas.end(), {
-        {"Simplet column 19", EvalueSimplet, 1, col19, VICTOIRE},
-        {"Gusmir column 19", EvalueGusmir, 1, col19, VICTOIRE},
-        {"Simplet column 1", EvalueSimplet, 2, col1, VICTOIRE},
-        {"Hurnavi column 19", EvalueHurnavi, 1, col19, 19},
-        {"Hurnavi column 1: 1 + 18 + 16", EvalueHurnavi, 1, col1, 1 + 18 + 16},
-        {"Simplet centre", EvalueSimplet, 1, centre, 10},
-        {"Simplet centre", EvalueSimplet, 2, centre, -10},
-        {"Gusmir centre", EvalueGusmir, 1, centre, 0},
-        {"Gusmir centre", EvalueGusmir, 2, centre, 0},
-        {"Hurnavi centre", EvalueHurnavi, 1, centre, 10},
-        {"Hurnavi centre", EvalueHurnavi, 2, centre, 9},
-        {"Hurnavi example", EvalueHurnavi, 1,
-         Position(XY(10, 5), {XY(11, 5), XY(12, 5), XY(13, 5), XY(19, 5)}), 54},
-        {"Hurnavi right side", EvalueHurnavi, 2, Position(XY(10, 7), {XY(9, 7), XY(8, 7)}), 27},
-        {"Hurnavi ignores other rows, even distances, men behind", EvalueHurnavi, 1,
-         Position(180, {XY(11, 9), XY(12, 10), XY(9, 10)}), 10},
-        {"Hurnavi unknown side", EvalueHurnavi, 3, centre, 0},
-    });
+    cas.insert(
+        cas.end(),
+        {
+            {"Simplet column 19", EvalueSimplet, 1, col19, VICTOIRE},
+            {"Gusmir column 19", EvalueGusmir, 1, col19, VICTOIRE},
+            {"Simplet column 1", EvalueSimplet, 2, col1, VICTOIRE},
+            {"Hurnavi column 19", EvalueHurnavi, 1, col19, 19},
+            {"Hurnavi column 1: 1 + 18 + 16", EvalueHurnavi, 1, col1, 1 + 18 + 16},
+            {"Simplet centre", EvalueSimplet, 1, centre, 10},
+            {"Simplet centre", EvalueSimplet, 2, centre, -10},
+            {"Gusmir centre", EvalueGusmir, 1, centre, 0},
+            {"Gusmir centre", EvalueGusmir, 2, centre, 0},
+            {"Hurnavi centre", EvalueHurnavi, 1, centre, 10},
+            {"Hurnavi centre", EvalueHurnavi, 2, centre, 9},
+            {"Hurnavi example", EvalueHurnavi, 1,
+             Position(XY(10, 5), {XY(11, 5), XY(12, 5), XY(13, 5), XY(19, 5)}), 54},
+            {"Hurnavi right side", EvalueHurnavi, 2, Position(XY(10, 7), {XY(9, 7), XY(8, 7)}), 27},
+            {"Hurnavi ignores other rows, even distances, men behind", EvalueHurnavi, 1,
+             Position(180, {XY(11, 9), XY(12, 10), XY(9, 10)}), 10},
+            {"Hurnavi unknown side", EvalueHurnavi, 3, centre, 0},
+        });
     Verifie(cas);
 }
 
@@ -78,7 +80,9 @@ TEST(Evaluations, PorteeDesSauts) {
     EXPECT_EQ(PorteeMin(but), 20);
 
     // Lines ending on the top row, and a man across the border, give no jump.
-    EXPECT_EQ(PorteeMax(Position(XY(6, 4), {XY(6, 3), XY(6, 2), XY(6, 1), XY(7, 3), XY(8, 2), XY(9, 1)})), 6);
+    EXPECT_EQ(
+        PorteeMax(Position(XY(6, 4), {XY(6, 3), XY(6, 2), XY(6, 1), XY(7, 3), XY(8, 2), XY(9, 1)})),
+        6);
     EXPECT_EQ(PorteeMin(Position(XY(19, 9), {XY(1, 10)})), 19);
     // A man on column 1 ending the line: the left goal, even after a jump to the right.
     EXPECT_EQ(PorteeMin(Position(XY(3, 10), {XY(4, 10), XY(2, 10), XY(1, 10)})), -20);

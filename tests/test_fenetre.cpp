@@ -67,7 +67,9 @@ class Fenetre : public testing::Test {
     QRgb Ecran(int x, int y) { return f->ImageGoban->Contenu().Pixel(x, y); }
 };
 
-QRgb Et(QRgb a, QRgb b) { return (a & b) | 0xFF000000u; }
+QRgb Et(QRgb a, QRgb b) {
+    return (a & b) | 0xFF000000u;
+}
 
 } // namespace
 
@@ -80,7 +82,8 @@ TEST_F(Fenetre, EtatAuDemarrage) {
         {f->EvalGauche, "0"},           {f->EvalDroite, "0"},
         {f->ScoreIntrospect, "0"},      {f->Label11, "Hurnavi"},
     };
-    for (const auto& [l, texte] : labels) EXPECT_EQ(l->text().toStdString(), texte);
+    for (const auto& [l, texte] : labels)
+        EXPECT_EQ(l->text().toStdString(), texte);
     EXPECT_EQ(f->CoupTermine->geometry(), QRect(16, 200, 145, 65));
     EXPECT_EQ(f->ImageGoban->geometry(), QRect(208, 8, 480, 480));
     EXPECT_EQ(f->ButDroit->geometry(), QRect(696, 240, 23, 23));
@@ -107,7 +110,8 @@ TEST_F(Fenetre, CompositionDesSprites) {
     const Bitmap blanche = ChargerBitmapRessource("PetitePierreBlanche");
     Met(Position(180, {0}));
     const int bx = SpriteX(180), by = SpriteY(180);
-    EXPECT_EQ(Ecran(bx + 11, by + 11), noire.Pixel(11, 11)) << "inside the disc: the stone's colour";
+    EXPECT_EQ(Ecran(bx + 11, by + 11), noire.Pixel(11, 11))
+        << "inside the disc: the stone's colour";
     EXPECT_EQ(Ecran(bx, by), Et(goban.Pixel(bx, by), 0xFCFCFC)) << "corner: nearly unchanged";
     EXPECT_EQ(Ecran(4 + 11, 4 + 11), blanche.Pixel(11, 11));
 
@@ -146,7 +150,8 @@ TEST_F(Fenetre, BalleDansLeButGauche) {
     EXPECT_EQ(droit.Pixel(10, 10), fond.Pixel(10, 10));
     EXPECT_EQ(droit.Pixel(22, 5), 0xFFC0C0C0u) << "silver strip beyond the 21 x 21 patch";
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 480; ++x) ASSERT_EQ(Ecran(x, y), goban.Pixel(x, y));
+        for (int x = 0; x < 480; ++x)
+            ASSERT_EQ(Ecran(x, y), goban.Pixel(x, y));
 
     // A goal always gets the complete mark, and it goes into the control without a paint.
     f->MarquerCase(BUT_DROIT, Marque, ModeMarque::Sombre);
@@ -156,10 +161,10 @@ TEST_F(Fenetre, BalleDansLeButGauche) {
 TEST_F(Fenetre, CaseDuPoint) {
     const struct {
         int x, y, c;
-    } cas[] = {{0, 0, 0},     {24, 24, 0},    {25, 0, 1},         {0, 25, 19},
-               {474, 474, 360}, {475, 10, -1}, {10, 479, -1},      {240, 240, 180},
-               {-1, 5, -1}};
-    for (const auto& c : cas) EXPECT_EQ(CaseDuPoint(c.x, c.y), c.c) << c.x << "," << c.y;
+    } cas[] = {{0, 0, 0},     {24, 24, 0},   {25, 0, 1},      {0, 25, 19}, {474, 474, 360},
+               {475, 10, -1}, {10, 479, -1}, {240, 240, 180}, {-1, 5, -1}};
+    for (const auto& c : cas)
+        EXPECT_EQ(CaseDuPoint(c.x, c.y), c.c) << c.x << "," << c.y;
 }
 
 TEST_F(Fenetre, ClicsALaSouris) {
@@ -221,7 +226,8 @@ TEST_F(Fenetre, MenusDesJoueurs) {
     f->EntreesJoueurs[1][6]->trigger();
     EXPECT_EQ(JoueurGauche, Hurnavi);
     EXPECT_EQ(f->NomJoueurGauche->text(), "Hurnavi");
-    for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(f->EntreesJoueurs[1][k]->isChecked(), k == 6);
+    for (int32_t k = 0; k < 8; ++k)
+        EXPECT_EQ(f->EntreesJoueurs[1][k]->isChecked(), k == 6);
     f->EntreesJoueurs[1][6]->trigger(); // the entry already checked
     EXPECT_TRUE(f->EntreesJoueurs[1][6]->isChecked());
     f->EntreesJoueurs[2][0]->trigger();
@@ -246,7 +252,8 @@ TEST_F(Fenetre, MenusDesJoueurs) {
 }
 
 TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
-    const fs::path dossier = fs::temp_directory_path() / ("brandovel-ui-" + std::to_string(::getpid()));
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-" + std::to_string(::getpid()));
     fs::create_directories(dossier);
     const Damier p = Position(XY(4, 4), {XY(5, 5), XY(19, 1)});
     Met(p);
@@ -324,8 +331,9 @@ class FenetreCliquee : public TBrandovel {
             const QPointF ici(5, 5), global = Nouveau->mapToGlobal(ici);
             QApplication::postEvent(Nouveau, new QMouseEvent(QEvent::MouseButtonPress, ici, global,
                                                              Qt::LeftButton, Qt::LeftButton, {}));
-            QApplication::postEvent(Nouveau, new QMouseEvent(QEvent::MouseButtonRelease, ici, global,
-                                                             Qt::LeftButton, Qt::NoButton, {}));
+            QApplication::postEvent(Nouveau,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, ici, global,
+                                                    Qt::LeftButton, Qt::NoButton, {}));
         }
         TBrandovel::ApresCoupMachine(c);
         if (coups == 1 && DamierCourant == Position(180)) priseEnCompte = true;
@@ -334,7 +342,8 @@ class FenetreCliquee : public TBrandovel {
 } // namespace
 
 TEST_F(Fenetre, TournoiDansLaFenetre) {
-    const fs::path dossier = fs::temp_directory_path() / ("brandovel-ui-t-" + std::to_string(::getpid()));
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-t-" + std::to_string(::getpid()));
     fs::create_directories(dossier);
     const fs::path ici = fs::current_path();
     fs::current_path(dossier);

@@ -6,7 +6,9 @@
 
 namespace {
 std::time_t Maintenant = 1000;
-std::time_t Horloge() { return Maintenant; }
+std::time_t Horloge() {
+    return Maintenant;
+}
 
 class Horloges : public testing::Test {
   protected:
@@ -16,7 +18,9 @@ class Horloges : public testing::Test {
         InitialiserHorloges();
         CoteAuTrait = 1;
     }
-    void TearDown() override { SourceTemps = [] { return std::time(nullptr); }; }
+    void TearDown() override {
+        SourceTemps = [] { return std::time(nullptr); };
+    }
 };
 } // namespace
 
@@ -26,9 +30,9 @@ TEST_F(Horloges, TextesApresUnPas) {
         int32_t ecoule;
         const char* texte;
     } cas[] = {
-        {0, 0, 75, "00:01:15"},   {59, 30, 45, "01:00:15"}, {0, 0, 7265, "02:01:05"},
-        {0, 0, 59, "00:00:59"},   {0, 0, 60, "00:01:00"},   {0, 0, 0, "00:00:00"},
-        {59, 59, 1, "01:00:00"},  {0, 0, 3600 * 123, "99:00:00"},
+        {0, 0, 75, "00:01:15"},  {59, 30, 45, "01:00:15"},       {0, 0, 7265, "02:01:05"},
+        {0, 0, 59, "00:00:59"},  {0, 0, 60, "00:01:00"},         {0, 0, 0, "00:00:00"},
+        {59, 59, 1, "01:00:00"}, {0, 0, 3600 * 123, "99:00:00"},
     };
     for (const auto& c : cas) {
         InitialiserHorloges();
@@ -36,7 +40,8 @@ TEST_F(Horloges, TextesApresUnPas) {
         HorlogeGauche.secondes = c.secondes;
         Maintenant += c.ecoule;
         AvancerHorloge(1);
-        EXPECT_STREQ(HorlogeGauche.texte, c.texte) << c.minutes << ":" << c.secondes << " + " << c.ecoule;
+        EXPECT_STREQ(HorlogeGauche.texte, c.texte)
+            << c.minutes << ":" << c.secondes << " + " << c.ecoule;
         EXPECT_LT(HorlogeGauche.minutes, 60);
         EXPECT_LT(HorlogeGauche.secondes, 60);
         EXPECT_STREQ(HorlogeDroite.texte, "00:00:00");

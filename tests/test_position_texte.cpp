@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 #include "Aides.h"
 #include "PositionTexte.h"
@@ -21,7 +21,8 @@ std::string Depart() {
 
 std::string LigneTexte(int32_t balle, int32_t rangee) {
     std::string l = "| ";
-    for (int32_t x = 1; x <= 19; ++x) l += XY(x, rangee) == balle ? "@ " : "+ ";
+    for (int32_t x = 1; x <= 19; ++x)
+        l += XY(x, rangee) == balle ? "@ " : "+ ";
     return l + "| \n";
 }
 
@@ -35,11 +36,14 @@ std::string Remplace(std::string s, const std::string& de, const std::string& pa
 TEST(PositionTexte, FichierDuDepart) {
     const std::string t = Depart();
     std::string attendu = "/ ";
-    for (int i = 0; i < 19; ++i) attendu += "- ";
+    for (int i = 0; i < 19; ++i)
+        attendu += "- ";
     attendu += "\\\n";
-    for (int32_t y = 1; y <= 19; ++y) attendu += LigneTexte(180, y);
+    for (int32_t y = 1; y <= 19; ++y)
+        attendu += LigneTexte(180, y);
     attendu += "\\";
-    for (int i = 0; i < 19; ++i) attendu += "- ";
+    for (int i = 0; i < 19; ++i)
+        attendu += "- ";
     attendu += "/ \n!\n";
     EXPECT_EQ(t, attendu);
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 22);
@@ -48,7 +52,9 @@ TEST(PositionTexte, FichierDuDepart) {
 
 TEST(PositionTexte, AllerRetour) {
     const Damier positions[] = {
-        Position(180), Position(XY(1, 1), {1, 2, 360, 200}), Position(360, {0, 18, 342}),
+        Position(180),
+        Position(XY(1, 1), {1, 2, 360, 200}),
+        Position(360, {0, 18, 342}),
     };
     for (const Damier& p : positions) {
         Damier lu = Position(5, {6});
@@ -66,12 +72,15 @@ TEST(PositionTexte, FichiersRefusesLaissentLaPositionIntacte) {
     const std::string bon = Depart();
     std::string deuxBalles = Remplace(bon, "+ + | \n\\", "+ @ | \n\\");
     std::string neuf = "/ - \\\n";
-    for (int y = 0; y < 9; ++y) neuf += y == 4 ? "| + + + + @ + + + + | \n" : "| + + + + + + + + + | \n";
+    for (int y = 0; y < 9; ++y)
+        neuf += y == 4 ? "| + + + + @ + + + + | \n" : "| + + + + + + + + + | \n";
     neuf += "!\n";
-    std::string vingtLignes = Remplace(bon, "\\-", "| + + + + + + + + + + + + + + + + + + + | \n\\-");
+    std::string vingtLignes =
+        Remplace(bon, "\\-", "| + + + + + + + + + + + + + + + + + + + | \n\\-");
     std::string ligneLongue = Remplace(bon, "+ | \n", "+ + | \n");
     std::string uneLigne;
-    for (int k = 0; k < 361; ++k) uneLigne += k == 180 ? "@ " : "+ ";
+    for (int k = 0; k < 361; ++k)
+        uneLigne += k == 180 ? "@ " : "+ ";
     uneLigne += "!";
 
     const struct {
@@ -106,7 +115,8 @@ TEST(PositionTexte, LecteurTolerant) {
     Damier attendu{};
     PlacerBalleInitiale(attendu);
     std::string crlf;
-    for (char c : bon) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : bon)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::string cas[] = {
         crlf,
         bon + "@@@ O O O garbage after the end mark\n",
@@ -121,8 +131,8 @@ TEST(PositionTexte, LecteurTolerant) {
 }
 
 TEST(PositionTexte, FichiersSurDisque) {
-    const auto dossier = std::filesystem::temp_directory_path() /
-                         ("brandovel-test-" + std::to_string(::getpid()));
+    const auto dossier =
+        std::filesystem::temp_directory_path() / ("brandovel-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     const std::string nom = (dossier / "korvanet.korv").string();
 
@@ -144,7 +154,8 @@ TEST(PositionTexte, FichiersSurDisque) {
     {
         std::ofstream f(binaire, std::ios::binary);
         std::mt19937 alea(7);
-        for (int i = 0; i < 5 * 1024 * 1024; ++i) f.put(static_cast<char>(alea()));
+        for (int i = 0; i < 5 * 1024 * 1024; ++i)
+            f.put(static_cast<char>(alea()));
     }
     std::string erreur;
     EXPECT_EQ(LitFichierPosition(binaire.c_str(), lu, erreur), ResultatLecture::Illisible);

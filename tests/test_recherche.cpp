@@ -34,8 +34,8 @@ Resultat Cherche(const Damier& p, int32_t profondeur = 0, int32_t alpha = -VICTO
 TEST(Recherche, ProfondeurParJoueur) {
     const struct {
         int32_t type, profondeur;
-    } cas[] = {{Humain, 3}, {Simplet, 3}, {Tulvane, 4}, {Dorvel, 4}, {Gusmir, 6},
-               {Welkamp, 4}, {Hurnavi, 1}, {Introspect, 4}, {8, 3}, {-1, 3}};
+    } cas[] = {{Humain, 3},  {Simplet, 3}, {Tulvane, 4},    {Dorvel, 4}, {Gusmir, 6},
+               {Welkamp, 4}, {Hurnavi, 1}, {Introspect, 4}, {8, 3},      {-1, 3}};
     for (const auto& c : cas) {
         Moteur(c.type, CoteDroit);
         EXPECT_EQ(ProfondeurMax, c.profondeur) << "kind " << c.type;

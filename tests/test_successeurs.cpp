@@ -42,7 +42,8 @@ int32_t CasePosee(const Damier& p, const Damier& s) {
 
 V Poses(const Damier& p, const Genere& g, int32_t debut = 0) {
     V r;
-    for (int32_t i = debut; i < g.n(); ++i) r.push_back(CasePosee(p, g[i]));
+    for (int32_t i = debut; i < g.n(); ++i)
+        r.push_back(CasePosee(p, g[i]));
     return r;
 }
 
@@ -106,9 +107,11 @@ TEST(Successeurs, GusmirPoseDevantLaBalleAvantLesSauts) {
 
     // Right side, nothing free before the ball: the scan stops at cell 0.
     std::vector<int32_t> hommes;
-    for (int32_t k = 0; k < 180; k += 2) hommes.push_back(k);
+    for (int32_t k = 0; k < 180; k += 2)
+        hommes.push_back(k);
     Damier plein{};
-    for (int32_t k : hommes) MettreCase(plein, k, Pierre);
+    for (int32_t k : hommes)
+        MettreCase(plein, k, Pierre);
     MettreCase(plein, 181, Balle);
     FixeCaseBalle(plein, 181);
     MettreCase(plein, 180, Pierre);
@@ -131,21 +134,24 @@ TEST(Successeurs, SautsVersLesButsEtBords) {
     FixeCaseBalle(but, BUT_GAUCHE);
     ASSERT_GE(g.n(), 1);
     EXPECT_EQ(g[0], but);
-    EXPECT_EQ(EtatCase(g[0], BUT_GAUCHE), Vide) << "the engine's goal jump sets the ball field only";
+    EXPECT_EQ(EtatCase(g[0], BUT_GAUCHE), Vide)
+        << "the engine's goal jump sets the ball field only";
     EXPECT_EQ(Liste(CasesAtteintes[Dorvel]), V({XY(5, 10)}));
 
     // A line ending on row 1 away from a corner gives nothing; on the corner it gives the goal.
     const Damier haut = Position(XY(5, 4), {XY(5, 3), XY(5, 2), XY(5, 1)});
     Genere h(haut, Welkamp, CoteGauche);
     ASSERT_GT(h.n(), 0);
-    for (int32_t i = 0; i < h.n(); ++i) EXPECT_GE(CasePosee(haut, h[i]), 0) << "entry " << i;
+    for (int32_t i = 0; i < h.n(); ++i)
+        EXPECT_GE(CasePosee(haut, h[i]), 0) << "entry " << i;
     const Damier coin = Position(XY(4, 4), {XY(3, 3), XY(2, 2), XY(1, 1)});
     EXPECT_EQ(CaseBalle(Genere(coin, Welkamp, CoteGauche)[0]), BUT_GAUCHE);
 
     // On row 1 a man beside the ball is an edge cell: no jump along the row.
     const Damier rangee1 = Position(XY(5, 1), {XY(6, 1), XY(4, 1)});
     Genere r(rangee1, Simplet, CoteGauche);
-    for (int32_t i = 0; i < r.n(); ++i) EXPECT_EQ(CaseBalle(r[i]), XY(5, 1));
+    for (int32_t i = 0; i < r.n(); ++i)
+        EXPECT_EQ(CaseBalle(r[i]), XY(5, 1));
 }
 
 TEST(Successeurs, ChainesDansLOrdreEnProfondeur) {

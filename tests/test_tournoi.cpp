@@ -54,7 +54,8 @@ std::string Lit(const fs::path& p) {
 
 class Tournoi : public testing::Test {
   protected:
-    fs::path dossier = fs::temp_directory_path() / ("brandovel-tournoi-" + std::to_string(::getpid()));
+    fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-tournoi-" + std::to_string(::getpid()));
     Silence a;
     void SetUp() override {
         fs::create_directories(dossier);
@@ -81,12 +82,14 @@ const char* const Entete =
 TEST_F(Tournoi, ToutesNulles) {
     const std::string texte = Joue([](int32_t, int32_t) { return 3; });
     std::string attendu = Entete;
-    const char* noms[] = {"Simplet", "Tulvane", "Dorvel", "Gusmir", "Welkamp", "Hurnavi", "Introspect"};
+    const char* noms[] = {"Simplet", "Tulvane", "Dorvel",    "Gusmir",
+                          "Welkamp", "Hurnavi", "Introspect"};
     for (int l = 0; l < 7; ++l) {
         char ligne[128];
         std::snprintf(ligne, sizeof ligne, "%-12s", noms[l]);
         attendu += ligne;
-        for (int r = 0; r < 7; ++r) attendu += l == r ? "           0" : "           1";
+        for (int r = 0; r < 7; ++r)
+            attendu += l == r ? "           0" : "           1";
         attendu += "\n";
     }
     attendu += "\n\nNom         Score SDOS \n";
@@ -117,7 +120,8 @@ TEST_F(Tournoi, UnJoueurGagneTout) {
     });
     EXPECT_EQ(PointsTournoi[Gusmir], 24);
     // Others: 2 points per right-side win against non-Gusmir players (5 each).
-    for (int32_t k : {1, 2, 3, 5, 6, 7}) EXPECT_EQ(PointsTournoi[k], 10);
+    for (int32_t k : {1, 2, 3, 5, 6, 7})
+        EXPECT_EQ(PointsTournoi[k], 10);
     EXPECT_EQ(SdosTournoi[Gusmir], 2 * 6 * 10) << "each opponent beaten on both sides counts twice";
     EXPECT_NE(texte.find("Gusmir                 2           2           2           0           2"
                          "           2           2\n"),
@@ -169,7 +173,9 @@ TEST_F(Tournoi, FichierImpossible) {
 namespace {
 std::time_t Maintenant = 0;
 std::time_t Pas = 0;
-std::time_t Horloge() { return Maintenant += Pas; }
+std::time_t Horloge() {
+    return Maintenant += Pas;
+}
 
 class PartieMachine : public testing::Test {
   protected:
@@ -180,7 +186,9 @@ class PartieMachine : public testing::Test {
         Pas = 0;
         NouvellePartie(a);
     }
-    void TearDown() override { SourceTemps = [] { return std::time(nullptr); }; }
+    void TearDown() override {
+        SourceTemps = [] { return std::time(nullptr); };
+    }
 };
 } // namespace
 
@@ -191,7 +199,8 @@ TEST_F(PartieMachine, OrdreDesRegles) {
         int32_t resultat;
         RaisonFin raison;
     } cas[] = {
-        {"right clock first, even with the ball on column 1", XY(1, 4), 0, 5, 0, 10, 1, RaisonFin::Temps},
+        {"right clock first, even with the ball on column 1", XY(1, 4), 0, 5, 0, 10, 1,
+         RaisonFin::Temps},
         {"column 19 with the left clock out", XY(19, 4), 5, 0, 0, 10, 1, RaisonFin::Balle},
         {"left clock out", 180, 7, 0, 0, 10, 2, RaisonFin::Temps},
         {"left goal", BUT_GAUCHE, 0, 0, 0, 10, 2, RaisonFin::Balle},

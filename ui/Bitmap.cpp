@@ -16,7 +16,8 @@ void Bitmap::RemplirRectangle(int x, int y, int largeur, int hauteur, QRgb coule
     const int x1 = std::min(Largeur(), x + largeur), y1 = std::min(Hauteur(), y + hauteur);
     for (int j = y0; j < y1; ++j) {
         auto* ligne = reinterpret_cast<QRgb*>(image_.scanLine(j));
-        for (int i = x0; i < x1; ++i) ligne[i] = couleur | 0xFF000000u;
+        for (int i = x0; i < x1; ++i)
+            ligne[i] = couleur | 0xFF000000u;
     }
 }
 

@@ -21,7 +21,8 @@
 #include "Tournoi.h"
 
 std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue) {
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return QString();
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
     return dialogue.selectedFiles().constFirst();
 };
 
@@ -30,11 +31,13 @@ const char* const FiltrePositions = "Korv files (*.korv)";
 
 const char* const NomsEntreesJoueurs[3][8] = {
     {},
-    {"Humain1", "Joueur11", "Joueur21", "Joueur31", "Joueur41", "Joueur51", "Joueur61", "Introspect1"},
-    {"Humain2", "Joueur12", "Joueur22", "Joueur32", "Joueur42", "Joueur52", "Joueur62", "Introspect2"},
+    {"Humain1", "Joueur11", "Joueur21", "Joueur31", "Joueur41", "Joueur51", "Joueur61",
+     "Introspect1"},
+    {"Humain2", "Joueur12", "Joueur22", "Joueur32", "Joueur42", "Joueur52", "Joueur62",
+     "Introspect2"},
 };
-const char* const TextesEntreesJoueurs[8] = {"Humain",  "Simplet", "Tulvane",  "Dorvel",
-                                             "Gusmir",  "Welkamp", "Hur Navi", "Introspect"};
+const char* const TextesEntreesJoueurs[8] = {"Humain", "Simplet", "Tulvane",  "Dorvel",
+                                             "Gusmir", "Welkamp", "Hur Navi", "Introspect"};
 } // namespace
 
 QLabel* TBrandovel::Etiquette(int x, int y, const char* texte, const char* nom) {
@@ -136,7 +139,8 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
             EntreesJoueurs[cote][type] = a;
             connect(a, &QAction::triggered, this, [this, cote, type] { JoueurClick(cote, type); });
         }
-    for (QAction*& a : EntreesJoueurs[0]) a = nullptr;
+    for (QAction*& a : EntreesJoueurs[0])
+        a = nullptr;
     EntreesJoueurs[CoteGauche][Humain]->setChecked(true);
     EntreesJoueurs[CoteDroit][Introspect]->setChecked(true);
 
@@ -206,11 +210,15 @@ TBrandovel::~TBrandovel() = default;
 
 // ---- Affichage ----
 
-void TBrandovel::DessinerDamier() { Vue->DessinerDamier(); }
+void TBrandovel::DessinerDamier() {
+    Vue->DessinerDamier();
+}
 void TBrandovel::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {
     Vue->MarquerCase(c, type, mode);
 }
-void TBrandovel::AfficherPlateau() { Vue->AfficherPlateau(); }
+void TBrandovel::AfficherPlateau() {
+    Vue->AfficherPlateau();
+}
 
 void TBrandovel::AfficherTemps() {
     const auto montre = [](QLabel* l, const QString& texte) {
@@ -243,8 +251,8 @@ void TBrandovel::AfficherNomsJoueurs() {
 }
 
 void TBrandovel::AfficherScores() {
-    QLabel* const labels[8] = {nullptr,      ScoreSimplet, ScoreTulvane, ScoreDorvel,
-                               ScoreGusmir,  ScoreWelkamp, ScoreHurnavi, ScoreIntrospect};
+    QLabel* const labels[8] = {nullptr,     ScoreSimplet, ScoreTulvane, ScoreDorvel,
+                               ScoreGusmir, ScoreWelkamp, ScoreHurnavi, ScoreIntrospect};
     for (int32_t k = 1; k <= 7; ++k) {
         labels[k]->setText(QString::number(PointsTournoi[k]));
         labels[k]->adjustSize();
@@ -252,7 +260,9 @@ void TBrandovel::AfficherScores() {
     }
 }
 
-void TBrandovel::DebutPartieTournoi(int32_t numero) { partieTournoi_ = numero; }
+void TBrandovel::DebutPartieTournoi(int32_t numero) {
+    partieTournoi_ = numero;
+}
 
 void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
     if (!occupe_) return;
@@ -317,21 +327,26 @@ void TBrandovel::closeEvent(QCloseEvent* evenement) {
 
 // ---- handlers ----
 
-void TBrandovel::IntersectionClickeeSouris(int x, int y) { IntersectionClickee(*this, x, y); }
+void TBrandovel::IntersectionClickeeSouris(int x, int y) {
+    IntersectionClickee(*this, x, y);
+}
 
 void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
     (cote == CoteGauche ? JoueurGauche : JoueurDroit) = type;
     QLabel* nom = cote == CoteGauche ? NomJoueurGauche : NomJoueurDroit;
     nom->setText(QString::fromLatin1(NomsJoueurs[type]));
     nom->adjustSize();
-    for (int32_t k = 0; k < NOMBRE_TYPES; ++k) EntreesJoueurs[cote][k]->setChecked(k == type);
+    for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
+        EntreesJoueurs[cote][k]->setChecked(k == type);
 }
 
 void TBrandovel::Son1Click() {
     // The entry is checkable: the toolkit has already turned its check mark over.
 }
 
-void TBrandovel::Quitter1Click() { std::exit(0); }
+void TBrandovel::Quitter1Click() {
+    std::exit(0);
+}
 
 void TBrandovel::LancerPartieClickBouton() {
     SansEntrees([this] { LancerPartieClick(*this); });

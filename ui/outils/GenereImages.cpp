@@ -45,7 +45,8 @@ QImage Goban() {
     QImage im(480, 480, QImage::Format_RGB32);
     Alea alea;
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 480; ++x) im.setPixel(x, y, Bois(x, y, alea));
+        for (int x = 0; x < 480; ++x)
+            im.setPixel(x, y, Bois(x, y, alea));
     for (int k = 0; k < 19; ++k) {
         const int p = 15 + 25 * k;
         for (int t = 15; t <= 465; ++t) {
@@ -67,7 +68,8 @@ QImage IntersectionVide() {
     QImage im(21, 21, QImage::Format_RGB32);
     Alea alea;
     for (int y = 0; y < 21; ++y)
-        for (int x = 0; x < 21; ++x) im.setPixel(x, y, Bois(x + 200, y + 230, alea));
+        for (int x = 0; x < 21; ++x)
+            im.setPixel(x, y, Bois(x + 200, y + 230, alea));
     for (int t = 0; t < 21; ++t) {
         im.setPixel(10, t, Trait);
         im.setPixel(t, 10, Trait);
@@ -75,7 +77,9 @@ QImage IntersectionVide() {
     return im;
 }
 
-double Distance(int x, int y) { return std::hypot(x - 11.0, y - 11.0); }
+double Distance(int x, int y) {
+    return std::hypot(x - 11.0, y - 11.0);
+}
 
 constexpr double RayonPierre = 10.5;
 
