@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,16 @@ TEST_F(Fenetre, EtatAuDemarrage) {
             if (x >= bx && x < bx + 23 && y >= by && y < by + 23) continue;
             ASSERT_EQ(Ecran(x, y), goban.Pixel(x, y)) << x << "," << y;
         }
+}
+
+TEST_F(Fenetre, ImageAbsente) {
+    try {
+        ChargerBitmapRessource("goban9x9");
+        FAIL() << "a missing picture must stop the construction";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("goban9x9"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ChargerBitmapRessource("marqueinversee").Largeur(), 23) << "names ignore case";
 }
 
 TEST_F(Fenetre, CompositionDesSprites) {
