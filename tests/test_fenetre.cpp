@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -381,5 +382,25 @@ TEST_F(Fenetre, TournoiDansLaFenetre) {
     EXPECT_EQ(PartieEnCours, 0);
     EXPECT_NE(DamierCourant, Position(180));
     EXPECT_TRUE(messages.empty());
+    fs::remove_all(dossier);
+}
+
+TEST(Images, LeProgrammeRedessineLesImagesDuDepot) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-images-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string commande = std::string(BRANDOVEL_GENERE_IMAGES) + " " + dossier.string();
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    int comparees = 0;
+    for (const auto& entree : fs::directory_iterator(BRANDOVEL_RESSOURCES)) {
+        if (entree.path().extension() != ".png") continue;
+        const QImage depot(QString::fromStdString(entree.path().string()));
+        const QImage neuve(QString::fromStdString((dossier / entree.path().filename()).string()));
+        EXPECT_EQ(depot.convertToFormat(QImage::Format_ARGB32),
+                  neuve.convertToFormat(QImage::Format_ARGB32))
+            << entree.path().filename();
+        ++comparees;
+    }
+    EXPECT_EQ(comparees, 12);
     fs::remove_all(dossier);
 }

@@ -48,6 +48,12 @@ QLabel* TBrandovel::Etiquette(int x, int y, const char* texte, const char* nom) 
     return l;
 }
 
+QMenu* TBrandovel::Menu(const char* titre, const char* nom) {
+    QMenu* m = MainMenu1->addMenu(QString::fromLatin1(titre));
+    m->setObjectName(QString::fromLatin1(nom));
+    return m;
+}
+
 QAction* TBrandovel::Entree(QMenu* menu, const char* texte, const char* nom) {
     QAction* a = menu->addAction(QString::fromLatin1(texte));
     a->setObjectName(QString::fromLatin1(nom));
@@ -119,18 +125,15 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    Fichier1 = MainMenu1->addMenu("Fichier");
-    Fichier1->setObjectName("Fichier1");
+    Fichier1 = Menu("Fichier", "Fichier1");
     Ouvrir1 = Entree(Fichier1, "Ouvrir Partie", "Ouvrir1");
     EnregistrerPartie1 = Entree(Fichier1, "Enregistrer Partie", "EnregistrerPartie1");
     OuvrirPosition1 = Entree(Fichier1, "Ouvrir Position", "OuvrirPosition1");
     EnregistrerPosition1 = Entree(Fichier1, "Enregistrer Position", "EnregistrerPosition1");
     Quitter1 = Entree(Fichier1, "Quitter", "Quitter1");
 
-    JoueurGauche1 = MainMenu1->addMenu("Joueur Gauche");
-    JoueurGauche1->setObjectName("JoueurGauche1");
-    JoueurDroit1 = MainMenu1->addMenu("Joueur Droit");
-    JoueurDroit1->setObjectName("JoueurDroit1");
+    JoueurGauche1 = Menu("Joueur Gauche", "JoueurGauche1");
+    JoueurDroit1 = Menu("Joueur Droit", "JoueurDroit1");
     for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
         for (int32_t type = 0; type < NOMBRE_TYPES; ++type) {
             QAction* a = Entree(cote == CoteGauche ? JoueurGauche1 : JoueurDroit1,
@@ -144,12 +147,10 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     EntreesJoueurs[CoteGauche][Humain]->setChecked(true);
     EntreesJoueurs[CoteDroit][Introspect]->setChecked(true);
 
-    Tournoi1 = MainMenu1->addMenu("Tournoi");
-    Tournoi1->setObjectName("Tournoi1");
+    Tournoi1 = Menu("Tournoi", "Tournoi1");
     ActiverTournoi1 = Entree(Tournoi1, "Lancer Tournoi", "ActiverTournoi1");
 
-    Parametres1 = MainMenu1->addMenu("Parametres");
-    Parametres1->setObjectName("Parametres1");
+    Parametres1 = Menu("Parametres", "Parametres1");
     N1000Noeuds1 = Entree(Parametres1, "1 000 Noeuds", "N1000Noeuds1");
     N10000Noeuds1 = Entree(Parametres1, "10 000 Noeuds", "N10000Noeuds1");
     N100000Noeuds1 = Entree(Parametres1, "100 000 Noeuds", "N100000Noeuds1");

@@ -75,6 +75,7 @@ class TBrandovel : public QMainWindow, public Affichage {
 
   private:
     QLabel* Etiquette(int x, int y, const char* texte, const char* nom);
+    QMenu* Menu(const char* titre, const char* nom);
     QAction* Entree(QMenu* menu, const char* texte, const char* nom);
     // Runs a long computation (a computer game, the tournament) while the window keeps
     // painting and drops the user's input.
