@@ -27,13 +27,6 @@ void PoserPierre(Damier& d, int32_t k) {
 
 namespace {
 
-// A first step from b along s that would cross the left or right edge.
-bool SortParLeCote(int32_t b, int32_t s) {
-    if (BordDroit[b] && (s == 1 || s == 20 || s == -18)) return true;
-    if (BordGauche[b] && (s == -1 || s == -20 || s == 18)) return true;
-    return false;
-}
-
 int32_t Signe(int32_t v) {
     return (v > 0) - (v < 0);
 }
@@ -57,17 +50,8 @@ bool LigneVersBut(const Damier& d, int32_t x, int32_t y, int32_t dx, int32_t dy,
 void SautsPossibles(const Damier& d, int32_t b, int32_t* liste) {
     ViderTableauBorne(liste);
     for (const int32_t s : DirectionsSaut) {
-        if (SortParLeCote(b, s)) continue;
-        int32_t c = b + s;
-        if (c < 0 || c >= NombreCases || EtatCase(d, c) != Pierre) continue;
-        while (!Bord[c] && EtatCase(d, c) == Pierre)
-            c += s;
-        if (EtatCase(d, c) == Vide)
-            AjouteElementTableauBorne(liste, c, CAPACITE_DESTINATIONS);
-        else if (BordGauche[c])
-            AjouteElementTableauBorne(liste, BUT_GAUCHE, CAPACITE_DESTINATIONS);
-        else if (BordDroit[c])
-            AjouteElementTableauBorne(liste, BUT_DROIT, CAPACITE_DESTINATIONS);
+        const int32_t c = SautDansDirection(d, b, s);
+        if (c >= 0) AjouteElementTableauBorne(liste, c, CAPACITE_DESTINATIONS);
     }
 }
 

@@ -54,6 +54,32 @@ void PlacerBalleInitiale(); // on DamierCourant
 
 void PoserPierre(Damier& d, int32_t k);
 
+// One jump of the ball from intersection b along step s of DirectionsSaut: the landing
+// intersection, BUT_GAUCHE or BUT_DROIT when the line of men ends with a man on column 1 or 19,
+// or -1 when there is no jump (no man next to the ball, a line ending with a man on the top or
+// bottom edge, or a first step off the board).
+[[gnu::always_inline]] inline int32_t SautDansDirection(const Damier& d, int32_t b, int32_t s) {
+    if (BordDroit[b] && (s == 1 || s == 20 || s == -18)) return -1;
+    if (BordGauche[b] && (s == -1 || s == -20 || s == 18)) return -1;
+    int32_t c = b + s;
+    if (c < 0 || c >= NombreCases || EtatCase(d, c) != Pierre) return -1;
+    while (!Bord[c] && EtatCase(d, c) == Pierre)
+        c += s;
+    if (EtatCase(d, c) == Vide) return c;
+    if (BordGauche[c]) return BUT_GAUCHE;
+    if (BordDroit[c]) return BUT_DROIT;
+    return -1;
+}
+
+// The ball of d, on intersection b, lands on c along step s: the men passed over are removed.
+inline void PoserSaut(Damier& d, int32_t b, int32_t s, int32_t c) {
+    ViderCase(d, b);
+    for (int32_t k = b + s; k != c; k += s)
+        ViderCase(d, k);
+    MettreCase(d, c, Balle);
+    FixeCaseBalle(d, c);
+}
+
 // Destinations of one jump of the ball standing on intersection b, in direction order:
 // landing intersections, BUT_GAUCHE or BUT_DROIT. `liste` holds 10 ints.
 void SautsPossibles(const Damier& d, int32_t b, int32_t* liste);

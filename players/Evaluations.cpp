@@ -22,44 +22,6 @@ inline int32_t ValeurDecidee(int32_t b) {
     return 0;
 }
 
-// One jump of the ball from b along s: -1 none, BUT_GAUCHE / BUT_DROIT, or the landing cell.
-inline int32_t Saut(const Damier& p, int32_t b, int32_t s) {
-    switch (s) {
-    case +1:
-    case +20:
-    case -18:
-        if (BordDroit[b]) return -1;
-        break;
-    case -1:
-    case -20:
-    case +18:
-        if (BordGauche[b]) return -1;
-        break;
-    default:
-        break;
-    }
-    const int32_t c0 = b + s;
-    if (c0 < 0 || c0 >= CASES_MAX) return -1;
-    int32_t c = c0;
-    if (EtatCase(p, c) != Pierre) return -1;
-    while (!Bord[c] && EtatCase(p, c) == Pierre)
-        c += s;
-    if (EtatCase(p, c) == Vide) return c;
-    if (BordDroit[c]) return BUT_DROIT;
-    if (BordGauche[c]) return BUT_GAUCHE;
-    return -1;
-}
-
-inline Damier ApresSaut(const Damier& p, int32_t b, int32_t s, int32_t c) {
-    Damier q = p;
-    ViderCase(q, b);
-    for (int32_t k = b + s; k != c; k += s)
-        ViderCase(q, k);
-    MettreCase(q, c, Balle);
-    FixeCaseBalle(q, c);
-    return q;
-}
-
 // Depth-first walk of every jump chain. `Max` looks for the largest column (the right goal is
 // 20 and ends the walk), otherwise the smallest (the left goal is -20). Landing jumps are
 // counted; at the limit no further jump is tried and every level returns what it has.
@@ -75,7 +37,7 @@ template <bool Max> struct Portee {
         constexpr int32_t extreme = Max ? 20 : -20;
         int32_t meilleur = Colonne[b];
         for (const int32_t s : DirectionsSaut) {
-            const int32_t c = Saut(p, b, s);
+            const int32_t c = SautDansDirection(p, b, s);
             if (c < 0) continue;
             if (c == but) return extreme;
             if (c >= CASES_MAX) continue; // the other goal changes nothing
@@ -84,7 +46,9 @@ template <bool Max> struct Portee {
                 return meilleur;
             }
             ++sauts;
-            const int32_t r = Explore(ApresSaut(p, b, s, c));
+            Damier apres = p;
+            PoserSaut(apres, b, s, c);
+            const int32_t r = Explore(apres);
             if (r == extreme) return extreme;
             if (Max ? r > meilleur : r < meilleur) meilleur = r;
             if (limite) return meilleur;

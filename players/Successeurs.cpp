@@ -18,28 +18,6 @@ inline void AjoutePose(const Damier& p, ListeSuccesseurs& liste, int32_t k) {
     MettreCase(q, k, Pierre);
 }
 
-// A first step from b along s that leaves the board.
-inline bool SortDuDamier(int32_t b, int32_t s) {
-    switch (s) {
-    case -1:
-        return BordGauche[b];
-    case +1:
-        return BordDroit[b];
-    case -19:
-        return BordHaut[b];
-    case +19:
-        return BordBas[b];
-    case -20:
-        return BordGauche[b] || BordHaut[b];
-    case +18:
-        return BordGauche[b] || BordBas[b];
-    case +20:
-        return BordDroit[b] || BordBas[b];
-    default: // -18
-        return BordDroit[b] || BordHaut[b];
-    }
-}
-
 void PosesAutourDesAtteintes(const Damier& p, ListeSuccesseurs& liste, const int32_t* atteintes,
                              bool surAtteinte) {
     for (int32_t j = 1; j <= atteintes[0]; ++j) {
@@ -60,31 +38,23 @@ void EnumereSauts(const Damier& p, ListeSuccesseurs& liste, int32_t* atteintes) 
     if (!EstIntersection(b)) return; // a ball in a goal jumps no more
     for (const int32_t s : DirectionsSaut) {
         if (Pleine(liste)) return;
-        if (SortDuDamier(b, s)) continue;
-        int32_t c = b + s;
-        if (EtatCase(p, c) != Pierre) continue;
-        while (!Bord[c] && EtatCase(p, c) == Pierre)
-            c += s;
-
-        if (EtatCase(p, c) == Vide) {
-            Damier& q = liste.d[liste.n++];
-            q = p;
-            ViderCase(q, b);
-            for (int32_t k = b + s; k != c; k += s)
-                ViderCase(q, k);
-            MettreCase(q, c, Balle);
-            FixeCaseBalle(q, c);
+        const int32_t c = SautDansDirection(p, b, s);
+        if (c < 0) continue;
+        Damier& q = liste.d[liste.n++];
+        q = p;
+        if (c < CASES_MAX) {
+            PoserSaut(q, b, s, c);
             if (atteintes) AjouteElementTableauBorne(atteintes, c, CAPACITE_ATTEINTES);
-            EnumereSauts(q, liste, atteintes);
-        } else if (BordGauche[c] || BordDroit[c]) {
-            Damier& q = liste.d[liste.n++];
-            q = p;
+            EnumereSauts(q, liste, atteintes); // the chain goes on from the landing
+        } else {
+            // Into a goal: the whole line goes, the edge man included; the ball field alone
+            // says where the ball is, and no chain continues.
             ViderCase(q, b);
             for (int32_t k = b + s;; k += s) {
                 ViderCase(q, k);
-                if (k == c) break;
+                if (Bord[k]) break; // the edge man ends the line
             }
-            FixeCaseBalle(q, BordGauche[c] ? BUT_GAUCHE : BUT_DROIT);
+            FixeCaseBalle(q, c);
         }
     }
 }
