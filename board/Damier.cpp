@@ -94,10 +94,3 @@ void JouerSautBut(Damier& d, int32_t g) {
     MettreCase(d, g, Balle);
     FixeCaseBalle(d, g);
 }
-
-int32_t Gagnant(const Damier& d) {
-    const int32_t k = CaseBalle(d);
-    if (k == BUT_DROIT || (k < NombreCases && Colonne[k] == 19)) return CoteGauche;
-    if (k == BUT_GAUCHE || (k < NombreCases && Colonne[k] == 1)) return CoteDroit;
-    return 0;
-}

@@ -89,5 +89,10 @@ void JouerSaut(Damier& d, int32_t t);
 // The ball jumps into goal g, taken from SautsPossibles for its present intersection.
 void JouerSautBut(Damier& d, int32_t g);
 
-// 0, CoteGauche or CoteDroit, from where the ball stands.
-int32_t Gagnant(const Damier& d);
+// 0, CoteGauche or CoteDroit, from where the ball stands: in a goal or on an edge column.
+inline int32_t Gagnant(const Damier& d) {
+    const int32_t k = CaseBalle(d);
+    if (k == BUT_DROIT || (k < NombreCases && Colonne[k] == 19)) return CoteGauche;
+    if (k == BUT_GAUCHE || (k < NombreCases && Colonne[k] == 1)) return CoteDroit;
+    return 0;
+}

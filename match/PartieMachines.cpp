@@ -19,9 +19,9 @@ CoupMachine JouerCoupMachine(Affichage& a, int32_t cote, int32_t numero) {
 }
 
 int32_t JugerPartie(int32_t coups, RaisonFin& raison) {
-    const int32_t b = CaseBalle(DamierCourant);
-    const bool aDroite = b == BUT_DROIT || (b < CASES_MAX && Colonne[b] == 19);
-    const bool aGauche = b == BUT_GAUCHE || (b < CASES_MAX && Colonne[b] == 1);
+    const int32_t gagnant = Gagnant(DamierCourant);
+    const bool aDroite = gagnant == CoteGauche;
+    const bool aGauche = gagnant == CoteDroit;
     if (aDroite || HorlogeDroite.minutes >= LIMITE_MINUTES) {
         raison = aDroite ? RaisonFin::Balle : RaisonFin::Temps;
         return 1;

@@ -15,11 +15,16 @@ inline int32_t ValeurBut(int32_t b) {
     return 0;
 }
 
-// Value of a decided ball for the left side: in a goal or on an edge column.
-inline int32_t ValeurDecidee(int32_t b) {
-    if (b == BUT_DROIT || (b < CASES_MAX && Colonne[b] == 19)) return VICTOIRE;
-    if (b == BUT_GAUCHE || (b < CASES_MAX && Colonne[b] == 1)) return -VICTOIRE;
-    return 0;
+// Value of a decided position for the left side: ball in a goal or on an edge column.
+inline int32_t ValeurDecidee(const Damier& p) {
+    switch (Gagnant(p)) {
+    case CoteGauche:
+        return VICTOIRE;
+    case CoteDroit:
+        return -VICTOIRE;
+    default:
+        return 0;
+    }
 }
 
 // Depth-first walk of every jump chain. `Max` looks for the largest column (the right goal is
@@ -77,12 +82,12 @@ int32_t PorteeMin(const Damier& p) {
 
 int32_t EvalueSimplet(const Damier& p) {
     const int32_t b = CaseBalle(p);
-    const int32_t v = ValeurDecidee(b);
+    const int32_t v = ValeurDecidee(p);
     return PourMoteur(v != 0 ? v : Colonne[b]);
 }
 
 int32_t EvalueGusmir(const Damier& p) {
-    return PourMoteur(ValeurDecidee(CaseBalle(p)));
+    return PourMoteur(ValeurDecidee(p));
 }
 
 int32_t EvalueHurnavi(const Damier& p) {

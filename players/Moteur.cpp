@@ -54,23 +54,13 @@ int32_t Evalue(const Damier& p) {
     }
 }
 
-namespace {
-bool BalleAGauche(int32_t k) {
-    return k == BUT_GAUCHE || (k < CASES_MAX && Colonne[k] == 1);
-}
-bool BalleADroite(int32_t k) {
-    return k == BUT_DROIT || (k < CASES_MAX && Colonne[k] == 19);
-}
-} // namespace
-
+// CoteMoteur is 1 or 2; any other value counts as the right side.
 int32_t PartiePerdue(const Damier& p) {
-    const int32_t k = CaseBalle(p);
-    return CoteMoteur == CoteGauche ? BalleAGauche(k) : BalleADroite(k);
+    return Gagnant(p) == (CoteMoteur == CoteGauche ? CoteDroit : CoteGauche);
 }
 
 int32_t PartieGagnee(const Damier& p) {
-    const int32_t k = CaseBalle(p);
-    return CoteMoteur == CoteGauche ? BalleADroite(k) : BalleAGauche(k);
+    return Gagnant(p) == (CoteMoteur == CoteGauche ? CoteGauche : CoteDroit);
 }
 
 int32_t Recherche(const Damier& p, int32_t profondeur, int32_t alpha, int32_t beta) {
