@@ -33,15 +33,15 @@ std::string EcritDamierTexte(const Damier& d) {
     return t;
 }
 
-int32_t EcritDamierNom(const Damier& d, const char* nom) {
+bool EcrireFichierTexte(const char* nom, const std::string& texte) {
     std::FILE* f = std::fopen(nom, "wb");
-    bool ok = f != nullptr;
-    if (ok) {
-        const std::string t = EcritDamierTexte(d);
-        ok = std::fwrite(t.data(), 1, t.size(), f) == t.size();
-        ok = std::fclose(f) == 0 && ok;
-    }
-    if (!ok) {
+    if (!f) return false;
+    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
+    return std::fclose(f) == 0 && ecrit;
+}
+
+int32_t EcritDamierNom(const Damier& d, const char* nom) {
+    if (!EcrireFichierTexte(nom, EcritDamierTexte(d))) {
         std::fputs("Pb EcritDamierNom\n", stdout);
         std::fflush(stdout);
         return 0;

@@ -12,6 +12,10 @@
 // The file's text for d, on the board of the present geometry.
 std::string EcritDamierTexte(const Damier& d);
 
+// Writes `texte` to the file `nom` as it stands (LF line ends); false when the file cannot be
+// opened or written.
+bool EcrireFichierTexte(const char* nom, const std::string& texte);
+
 // Writes d to the file `nom`: 1 when written, 0 (and "Pb EcritDamierNom" on standard output)
 // when the file cannot be opened or written.
 int32_t EcritDamierNom(const Damier& d, const char* nom);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Moteur.h"
+#include "PositionTexte.h"
 
 int32_t TableauCroise[10][10];
 int32_t PointsTournoi[10];
@@ -94,11 +95,8 @@ IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)
     JoueurDroit = droitAvant;
     a.AfficherNomsJoueurs();
 
-    std::FILE* f = std::fopen(fichier, "wb");
-    if (!f) return IssueTournoi::FichierImpossible;
-    const std::string texte = TexteResultatsTournoi();
-    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
-    return std::fclose(f) == 0 && ecrit ? IssueTournoi::Ecrit : IssueTournoi::FichierImpossible;
+    return EcrireFichierTexte(fichier, TexteResultatsTournoi()) ? IssueTournoi::Ecrit
+                                                                : IssueTournoi::FichierImpossible;
 }
 
 void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&)) {

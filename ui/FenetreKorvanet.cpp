@@ -362,15 +362,14 @@ void TBrandovel::OuvrirPosition1Click() {
     OpenDialog1->selectFile("goban.gob");
     const QString nom = ExecuterDialogue(*OpenDialog1);
     if (nom.isEmpty()) return; // cancelled
-    Damier lu = DamierCourant;
+    // The reader changes the position only when the whole file is a valid one.
     ResultatLecture resultat;
     std::string erreur;
-    if (!LitDamierNom(lu, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
+    if (!LitDamierNom(DamierCourant, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
         std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
         if (resultat == ResultatLecture::Illisible) AfficherMessage("Position illisible!");
         return; // the game goes on unchanged
     }
-    DamierCourant = lu;
     ModeSaut = 0;
     SautEffectue = 0;
     PartieEnCours = 1;
