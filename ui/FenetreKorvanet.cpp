@@ -40,6 +40,13 @@ const char* const TextesEntreesJoueurs[8] = {"Humain", "Simplet", "Tulvane",  "D
                                              "Gusmir", "Welkamp", "Hur Navi", "Introspect"};
 } // namespace
 
+// A label takes its new text, fits it, and shows it at once.
+void TBrandovel::Legende(QLabel* label, const QString& texte) {
+    label->setText(texte);
+    label->adjustSize();
+    label->repaint();
+}
+
 QLabel* TBrandovel::Etiquette(int x, int y, const char* texte, const char* nom) {
     auto* l = new QLabel(QString::fromLatin1(texte), centralWidget());
     l->setObjectName(QString::fromLatin1(nom));
@@ -160,7 +167,7 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     N05SecondesparCoup1 = Entree(Parametres1, "0.5 Secondes par Coup", "N05SecondesparCoup1");
     N1SecondeparCoup1 = Entree(Parametres1, "1 Seconde par Coup", "N1SecondeparCoup1");
     Son1 = Entree(Parametres1, "Son", "Son1");
-    Son1->setCheckable(true);
+    Son1->setCheckable(true); // choosing it turns its check mark over; EmettreBip reads it
     Son1->setChecked(true);
 
     OpenDialog1 = new QFileDialog(this);
@@ -197,7 +204,6 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     connect(Nouveau, &QPushButton::clicked, this, [this] { NouveauClick(*this); });
     connect(CoupTermine, &QPushButton::clicked, this, [this] { CoupTermineClick(*this); });
     connect(LancerPartie, &QPushButton::clicked, this, [this] { LancerPartieClickBouton(); });
-    connect(Son1, &QAction::triggered, this, [this] { Son1Click(); });
     connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
     connect(ActiverTournoi1, &QAction::triggered, this, [this] { ActiverTournoiClickMenu(); });
     connect(OuvrirPosition1, &QAction::triggered, this, [this] { OuvrirPosition1Click(); });
@@ -222,15 +228,10 @@ void TBrandovel::AfficherPlateau() {
 }
 
 void TBrandovel::AfficherTemps() {
-    const auto montre = [](QLabel* l, const QString& texte) {
-        l->setText(texte);
-        l->adjustSize();
-        l->repaint();
-    };
-    montre(TempsGauche, QString::fromLatin1(HorlogeGauche.texte));
-    montre(TempsDroit, QString::fromLatin1(HorlogeDroite.texte));
-    montre(EvalGauche, QString::number(EvaluationGauche));
-    montre(EvalDroite, QString::number(EvaluationDroite));
+    Legende(TempsGauche, QString::fromLatin1(HorlogeGauche.texte));
+    Legende(TempsDroit, QString::fromLatin1(HorlogeDroite.texte));
+    Legende(EvalGauche, QString::number(EvaluationGauche));
+    Legende(EvalDroite, QString::number(EvaluationDroite));
 }
 
 void TBrandovel::AfficherMessage(const char* texte) {
@@ -245,20 +246,15 @@ void TBrandovel::EmettreBip() {
 }
 
 void TBrandovel::AfficherNomsJoueurs() {
-    NomJoueurGauche->setText(QString::fromLatin1(NomsJoueurs[JoueurGauche]));
-    NomJoueurGauche->adjustSize();
-    NomJoueurDroit->setText(QString::fromLatin1(NomsJoueurs[JoueurDroit]));
-    NomJoueurDroit->adjustSize();
+    Legende(NomJoueurGauche, QString::fromLatin1(NomsJoueurs[JoueurGauche]));
+    Legende(NomJoueurDroit, QString::fromLatin1(NomsJoueurs[JoueurDroit]));
 }
 
 void TBrandovel::AfficherScores() {
     QLabel* const labels[8] = {nullptr,     ScoreSimplet, ScoreTulvane, ScoreDorvel,
                                ScoreGusmir, ScoreWelkamp, ScoreHurnavi, ScoreIntrospect};
-    for (int32_t k = 1; k <= 7; ++k) {
-        labels[k]->setText(QString::number(PointsTournoi[k]));
-        labels[k]->adjustSize();
-        labels[k]->repaint();
-    }
+    for (int32_t k = 1; k <= 7; ++k)
+        Legende(labels[k], QString::number(PointsTournoi[k]));
 }
 
 void TBrandovel::DebutPartieTournoi(int32_t numero) {
@@ -334,15 +330,9 @@ void TBrandovel::IntersectionClickeeSouris(int x, int y) {
 
 void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
     (cote == CoteGauche ? JoueurGauche : JoueurDroit) = type;
-    QLabel* nom = cote == CoteGauche ? NomJoueurGauche : NomJoueurDroit;
-    nom->setText(QString::fromLatin1(NomsJoueurs[type]));
-    nom->adjustSize();
+    AfficherNomsJoueurs();
     for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
         EntreesJoueurs[cote][k]->setChecked(k == type);
-}
-
-void TBrandovel::Son1Click() {
-    // The entry is checkable: the toolkit has already turned its check mark over.
 }
 
 void TBrandovel::Quitter1Click() {

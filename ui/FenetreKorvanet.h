@@ -38,7 +38,6 @@ class TBrandovel : public QMainWindow, public Affichage {
     // Handlers
     void IntersectionClickeeSouris(int x, int y);
     void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries
-    void Son1Click();
     void Quitter1Click();
     void LancerPartieClickBouton();
     void ActiverTournoiClickMenu();
@@ -75,6 +74,7 @@ class TBrandovel : public QMainWindow, public Affichage {
 
   private:
     QLabel* Etiquette(int x, int y, const char* texte, const char* nom);
+    static void Legende(QLabel* label, const QString& texte);
     QMenu* Menu(const char* titre, const char* nom);
     QAction* Entree(QMenu* menu, const char* texte, const char* nom);
     // Runs a long computation (a computer game, the tournament) while the window keeps
