@@ -82,11 +82,16 @@ void AdopterCoupChoisi(Affichage& a, int32_t marque) {
     a.AfficherTemps();
 }
 
-void JouerCoupMoteur(Affichage& a, int32_t p) {
-    CoteMoteur = JoueurDroit > 0 ? CoteDroit : CoteGauche;
+int32_t ChercherPour(int32_t cote) {
+    CoteMoteur = cote;
     ChoisirProfondeur();
     const int32_t v = Recherche(DamierCourant, 0, -VICTOIRE, VICTOIRE);
-    (JoueurDroit > 0 ? EvaluationDroite : EvaluationGauche) = v;
+    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = v;
+    return v;
+}
+
+void JouerCoupMoteur(Affichage& a, int32_t p) {
+    ChercherPour(JoueurDroit > 0 ? CoteDroit : CoteGauche);
     // Only a reply to a placement is marked; when nothing changed the dot falls on that man.
     AdopterCoupChoisi(a,
                       p == AUCUNE_CASE ? AUCUNE_CASE : CaseAMarquer(DamierCourant, CoupChoisi, p));

@@ -66,6 +66,10 @@ void AnnoncerGagnant(Affichage& a);
 // else `defaut`.
 int32_t CaseAMarquer(const Damier& avant, const Damier& apres, int32_t defaut);
 
+// Searches DamierCourant for side `cote` with its player's depth; the value becomes that
+// side's evaluation and is returned, the move is left in CoupChoisi.
+int32_t ChercherPour(int32_t cote);
+
 // Plays the search's CoupChoisi: adopts it, draws it with a dot on `marque` (none for
 // AUCUNE_CASE; white on the ball, black on a man), beeps, paints and steps the clocks.
 void AdopterCoupChoisi(Affichage& a, int32_t marque);

@@ -7,10 +7,7 @@ int32_t ResultatPartie = 3;
 RaisonFin RaisonFinPartie = RaisonFin::Coups;
 
 CoupMachine JouerCoupMachine(Affichage& a, int32_t cote, int32_t numero) {
-    CoteMoteur = cote;
-    ChoisirProfondeur();
-    const int32_t v = Recherche(DamierCourant, 0, -VICTOIRE, VICTOIRE);
-    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = v;
+    const int32_t v = ChercherPour(cote);
     // An unchanged position has nothing to mark.
     const int32_t m = CaseAMarquer(DamierCourant, CoupChoisi, AUCUNE_CASE);
     const bool balleBougee = CaseBalle(CoupChoisi) != CaseBalle(DamierCourant);
