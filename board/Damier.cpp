@@ -27,23 +27,17 @@ void PoserPierre(Damier& d, int32_t k) {
 
 namespace {
 
-int32_t Signe(int32_t v) {
-    return (v > 0) - (v < 0);
+// The step of DirectionsSaut that takes the ball of d from b to `destination`; 0 when none.
+int32_t PasVers(const Damier& d, int32_t b, int32_t destination, const int32_t* pas, int32_t n) {
+    for (int32_t j = 0; j < n; ++j)
+        if (SautDansDirection(d, b, pas[j]) == destination) return pas[j];
+    return 0;
 }
 
-// Does the line from (x, y) stepping (dx, dy) run over men up to an edge man on the goal's
-// edge (`bordBut`)? A first step off the board does not qualify.
-bool LigneVersBut(const Damier& d, int32_t x, int32_t y, int32_t dx, int32_t dy,
-                  const int32_t* bordBut) {
-    for (;;) {
-        x += dx;
-        y += dy;
-        if (x < 1 || x > TailleDamier || y < 1 || y > TailleDamier) return false;
-        const int32_t c = CaseXY[x][y];
-        if (EtatCase(d, c) != Pierre) return false;
-        if (Bord[c]) return bordBut[c] != 0;
-    }
-}
+// The lines into a goal in the order the human's jump takes them when several lead there: the
+// row, then the diagonal towards row 1, then the one towards row 19.
+constexpr int32_t LignesButGauche[3] = {-1, -20, +18};
+constexpr int32_t LignesButDroit[3] = {+1, -18, +20};
 
 } // namespace
 
@@ -55,42 +49,21 @@ void SautsPossibles(const Damier& d, int32_t b, int32_t* liste) {
     }
 }
 
+// Both jumps apply the engine's own rule (SautDansDirection, PoserSaut, PoserSautBut): the
+// human and the computer players can never disagree on what a jump does.
 void JouerSaut(Damier& d, int32_t t) {
     const int32_t b = CaseBalle(d);
-    ViderCase(d, b);
-    ViderCase(d, t);
-    int32_t x = Colonne[b];
-    int32_t y = Ligne[b];
-    const int32_t dx = Signe(Colonne[t] - x);
-    const int32_t dy = Signe(Ligne[t] - y);
-    for (int32_t c = b; c != t; c = CaseXY[x][y]) {
-        ViderCase(d, c);
-        x += dx;
-        y += dy;
-    }
-    MettreCase(d, t, Balle);
-    FixeCaseBalle(d, t);
+    if (!EstIntersection(b)) return;
+    const int32_t s = PasVers(d, b, t, DirectionsSaut, 8);
+    if (s == 0) return; // not a destination of the ball
+    PoserSaut(d, b, s, t);
 }
 
 void JouerSautBut(Damier& d, int32_t g) {
     const int32_t b = CaseBalle(d);
-    ViderCase(d, b);
-    const int32_t dx = g == BUT_GAUCHE ? -1 : +1;
-    const int32_t* bordBut = g == BUT_GAUCHE ? BordGauche : BordDroit;
-    int32_t x = Colonne[b];
-    int32_t y = Ligne[b];
-    int32_t dy = +1;
-    if (LigneVersBut(d, x, y, dx, 0, bordBut))
-        dy = 0;
-    else if (LigneVersBut(d, x, y, dx, -1, bordBut))
-        dy = -1;
-    for (;;) {
-        x += dx;
-        y += dy;
-        const int32_t c = CaseXY[x][y];
-        ViderCase(d, c);
-        if (Bord[c]) break;
-    }
+    if (!EstIntersection(b)) return;
+    const int32_t s = PasVers(d, b, g, g == BUT_GAUCHE ? LignesButGauche : LignesButDroit, 3);
+    if (s == 0) return; // no line of men leads into g
+    PoserSautBut(d, b, s, g);
     MettreCase(d, g, Balle);
-    FixeCaseBalle(d, g);
 }

@@ -80,6 +80,17 @@ inline void PoserSaut(Damier& d, int32_t b, int32_t s, int32_t c) {
     FixeCaseBalle(d, c);
 }
 
+// The ball of d, on intersection b, jumps along step s into goal g: the line of men goes, the
+// man on the edge included, and the ball field alone says where the ball is.
+inline void PoserSautBut(Damier& d, int32_t b, int32_t s, int32_t g) {
+    ViderCase(d, b);
+    for (int32_t k = b + s;; k += s) {
+        ViderCase(d, k);
+        if (Bord[k]) break; // the edge man ends the line
+    }
+    FixeCaseBalle(d, g);
+}
+
 // Destinations of one jump of the ball standing on intersection b, in direction order:
 // landing intersections, BUT_GAUCHE or BUT_DROIT. `liste` holds 10 ints.
 void SautsPossibles(const Damier& d, int32_t b, int32_t* liste);

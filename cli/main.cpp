@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -219,11 +222,11 @@ struct OptionsPartie {
     std::string position;
 };
 
-int CommandeGame(const OptionsPartie& o) {
+int CommandeGame(const OptionsPartie& o, bool depuisFichier) {
     Damier d{};
-    if (o.position.empty()) {
+    if (!depuisFichier) {
         PlacerBalleInitiale(d);
-    } else if (!LitPosition(o.position, d)) {
+    } else if (!LitPosition(o.position, d)) { // an empty name is no file either
         return EXIT_ERREUR;
     }
     DamierCourant = d;
@@ -239,12 +242,11 @@ int CommandeGame(const OptionsPartie& o) {
 }
 
 int CommandeTournament(const std::string& sortie) {
-    // Say at once, not after 42 games, when the results file cannot be written.
-    if (std::FILE* essai = std::fopen(sortie.c_str(), "ab")) {
-        std::fclose(essai);
-    } else {
-        std::fprintf(stderr, "brandovel-cli: cannot write the results file %s: %s\n",
-                     sortie.c_str(), std::strerror(errno));
+    // Say at once, not after 42 games, when the results file cannot be written: a file of its
+    // size is written beside it and removed (the old results stay as they are).
+    if (sortie.empty() || !EssaiEcriture(sortie.c_str(), TexteResultatsTournoi().size())) {
+        std::fprintf(stderr, "brandovel-cli: cannot write the results file '%s': %s\n",
+                     sortie.c_str(), std::strerror(sortie.empty() ? ENOENT : errno));
         return EXIT_ERREUR;
     }
     AffichageConsole console;
@@ -252,15 +254,42 @@ int CommandeTournament(const std::string& sortie) {
     const IssueTournoi issue = JouerTournoi(console, sortie.c_str());
     console.Fin();
     if (issue != IssueTournoi::Ecrit) {
-        std::fprintf(stderr, "brandovel-cli: cannot write the results file %s\n", sortie.c_str());
+        std::fprintf(stderr, "brandovel-cli: cannot write the results file '%s': %s\n",
+                     sortie.c_str(), std::strerror(errno));
         return EXIT_ERREUR;
     }
     return 0;
 }
 
-} // namespace
+// Standard output lost (full disk, closed, a broken pipe) is a failure, as for the core
+// utilities: every command's output is checked once, when it is flushed and closed.
+int FermerSortie(int code) {
+    errno = 0;
+    std::cout.flush();
+    bool perdu = !std::cout.good() || std::ferror(stdout) != 0;
+    if (std::fflush(stdout) != 0) perdu = true;
+    int erreur = errno;
+    if (std::fclose(stdout) != 0) {
+        perdu = true;
+        if (erreur == 0) erreur = errno;
+    }
+    if (!perdu) return code;
+    std::fprintf(stderr, "brandovel-cli: write error on standard output: %s\n",
+                 erreur != 0 ? std::strerror(erreur) : "output lost");
+    return code == 0 ? EXIT_ERREUR : code;
+}
 
-int main(int argc, char** argv) {
+// With standard output closed, the next file opened would take its descriptor and receive the
+// output meant for it: keep the descriptor taken by a read-only /dev/null, so every write to
+// standard output fails and is reported.
+void GarderSortieFermee() {
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        const int fd = ::open("/dev/null", O_RDONLY);
+        if (fd >= 0 && fd != STDOUT_FILENO) ::close(fd);
+    }
+}
+
+int Principal(int argc, char** argv) {
     InitialiseGeometrie(19);
 
     CLI::App app{"Brandovel console companion: searches, successors, evaluations and benchmarks "
@@ -316,7 +345,15 @@ int main(int argc, char** argv) {
     if (*cSucc) return CommandeSuccessors(successors);
     if (*cEval) return CommandeEval(eval);
     if (*cBench) return LanceBench(stdout) ? 0 : EXIT_ERREUR;
-    if (*cGame) return CommandeGame(partie);
+    if (*cGame) return CommandeGame(partie, cGame->count("--position") > 0);
     if (*cTournoi) return CommandeTournament(resultats);
     return EXIT_USAGE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN); // a closed pipe shows as a write error, reported below
+    GarderSortieFermee();
+    return FermerSortie(Principal(argc, argv));
 }

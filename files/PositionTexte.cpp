@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 std::string EcritDamierTexte(const Damier& d) {
     std::string t;
     t.reserve(1024);
@@ -33,11 +37,68 @@ std::string EcritDamierTexte(const Damier& d) {
     return t;
 }
 
+namespace {
+
+// mkstemp makes the file 0600; the file it replaces is an ordinary one (0666 less the umask).
+mode_t LireUmask() {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+}
+
+// Creates an empty temporary file in the directory of `nom`; its name goes to `temporaire`.
+int CreerTemporaire(const char* nom, std::string& temporaire) {
+    temporaire = std::string(nom) + ".XXXXXX";
+    const int fd = ::mkstemp(temporaire.data());
+    if (fd >= 0) ::fchmod(fd, 0666 & ~LireUmask());
+    return fd;
+}
+
+// Writes all of `texte` to fd, then closes it; false (errno kept) when any step fails.
+bool EcrireEtFermer(int fd, std::string_view texte) {
+    std::size_t fait = 0;
+    bool ok = true;
+    while (ok && fait < texte.size()) {
+        const ssize_t n = ::write(fd, texte.data() + fait, texte.size() - fait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            ok = false;
+        } else {
+            fait += static_cast<std::size_t>(n);
+        }
+    }
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL) ok = false;
+    const int erreur = errno;
+    if (::close(fd) != 0) return false;
+    errno = erreur;
+    return ok;
+}
+
+} // namespace
+
 bool EcrireFichierTexte(const char* nom, const std::string& texte) {
-    std::FILE* f = std::fopen(nom, "wb");
-    if (!f) return false;
-    const bool ecrit = std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
-    return std::fclose(f) == 0 && ecrit;
+    std::string temporaire;
+    const int fd = CreerTemporaire(nom, temporaire);
+    if (fd < 0) return false;
+    if (!EcrireEtFermer(fd, texte) || std::rename(temporaire.c_str(), nom) != 0) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        errno = erreur;
+        return false;
+    }
+    return true;
+}
+
+bool EssaiEcriture(const char* nom, std::size_t taille) {
+    std::string temporaire;
+    const int fd = CreerTemporaire(nom, temporaire);
+    if (fd < 0) return false;
+    const bool ok = EcrireEtFermer(fd, std::string(taille, ' '));
+    const int erreur = errno;
+    ::unlink(temporaire.c_str());
+    errno = erreur;
+    return ok;
 }
 
 int32_t EcritDamierNom(const Damier& d, const char* nom) {
@@ -66,6 +127,9 @@ bool LecteurPosition::FinDeLigne() {
 
 bool LecteurPosition::Lit(char c) {
     if (fin_ || !erreur_.empty()) return false;
+    if (++octets_ > TAILLE_MAX_FICHIER)
+        return Faute("more than " + std::to_string(TAILLE_MAX_FICHIER / 1024) +
+                     " KiB without a whole position: not a position file");
     switch (c) {
     case '+':
     case '@':
@@ -104,7 +168,8 @@ bool LecteurPosition::Termine(Damier& d, std::string& erreur) {
         else if (lignes_ != TAILLE_MAX)
             erreur_ = "the board has " + std::to_string(lignes_) + " rows, expected 19";
         else if (balles_ == 0)
-            erreur_ = "no ball '@' on the board";
+            erreur_ = "no ball '@' on the board (a position saved with the ball in a goal: "
+                      "that game is over)";
     }
     if (!erreur_.empty()) {
         erreur = erreur_;
@@ -149,7 +214,9 @@ int32_t LitDamierNom(Damier& d, const char* nom, ResultatLecture* resultat, std:
     if (resultat) *resultat = r;
     if (erreur) *erreur = e;
     if (r == ResultatLecture::Lu) return 1;
-    std::fputs("Pb LitDamierNom\n", stdout);
-    std::fflush(stdout);
+    if (r == ResultatLecture::Introuvable) {
+        std::fputs("Pb LitDamierNom\n", stdout);
+        std::fflush(stdout);
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // The position text file: a drawing of the board, "+ " empty, "@ " ball, "O " man, between two
 // border lines, ended by "!". Written byte for byte with LF line ends; read back only when it
 // holds a whole 19 x 19 board with exactly one ball, so a bad file never replaces a position.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,9 +13,14 @@
 // The file's text for d, on the board of the present geometry.
 std::string EcritDamierTexte(const Damier& d);
 
-// Writes `texte` to the file `nom` as it stands (LF line ends); false when the file cannot be
-// opened or written.
+// Replaces the file `nom` by `texte` as it stands (LF line ends): the text goes to a temporary
+// file beside it, every write and the close are checked, then it is renamed over `nom`. False
+// (errno set) when any step fails; `nom` is then as it was and no temporary file is left.
 bool EcrireFichierTexte(const char* nom, const std::string& texte);
+
+// Can a file of `taille` bytes be written beside `nom` (directory writable, room on the disk)?
+// Writes and removes a temporary file; `nom` itself is not touched. False with errno set.
+bool EssaiEcriture(const char* nom, std::size_t taille);
 
 // Writes d to the file `nom`: 1 when written, 0 (and "Pb EcritDamierNom" on standard output)
 // when the file cannot be opened or written.
@@ -26,9 +32,13 @@ enum class ResultatLecture {
     Illisible,   // the text is not a whole 19 x 19 position with one ball
 };
 
+// A position file is under 1 KB; input longer than this is no position file, and refusing it
+// at once keeps endless input (/dev/zero, a pipe) from hanging the reader.
+constexpr std::size_t TAILLE_MAX_FICHIER = 64 * 1024;
+
 // Character-by-character reader. Cells are counted per line; anything but "+", "@", "O",
 // line feeds and "!" is ignored (carriage returns included). It never stores beyond 19 rows of
-// 19 cells and stops at the first fault.
+// 19 cells, reads at most TAILLE_MAX_FICHIER characters and stops at the first fault.
 class LecteurPosition {
   public:
     // Feeds one character; false once reading is over (end mark reached or fault found).
@@ -45,6 +55,7 @@ class LecteurPosition {
     int32_t celluleDeLigne_ = 0; // cells on the present line
     int32_t lignes_ = 0;         // completed rows
     int32_t balles_ = 0;
+    std::size_t octets_ = 0; // characters read
     bool fin_ = false;
     std::string erreur_;
 };
@@ -56,7 +67,8 @@ bool LitDamierFlux(std::FILE* flux, Damier& d, std::string& erreur);
 // Reads the file `nom` into d, which changes only on success.
 ResultatLecture LitFichierPosition(const char* nom, Damier& d, std::string& erreur);
 
-// The window's reader: 1 when the position was adopted; otherwise 0, d unchanged and the line
-// "Pb LitDamierNom" on standard output. `resultat` and `erreur`, when given, tell why.
+// The window's reader: 1 when the position was adopted; otherwise 0 and d unchanged. Only a
+// file that cannot be opened writes the line "Pb LitDamierNom" on standard output; a refused
+// file has its own message. `resultat` and `erreur`, when given, tell why.
 int32_t LitDamierNom(Damier& d, const char* nom, ResultatLecture* resultat = nullptr,
                      std::string* erreur = nullptr);

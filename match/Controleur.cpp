@@ -91,7 +91,7 @@ int32_t ChercherPour(int32_t cote) {
 }
 
 void JouerCoupMoteur(Affichage& a, int32_t p) {
-    ChercherPour(JoueurDroit > 0 ? CoteDroit : CoteGauche);
+    a.PendantRecherche([] { ChercherPour(JoueurDroit > 0 ? CoteDroit : CoteGauche); });
     // Only a reply to a placement is marked; when nothing changed the dot falls on that man.
     AdopterCoupChoisi(a,
                       p == AUCUNE_CASE ? AUCUNE_CASE : CaseAMarquer(DamierCourant, CoupChoisi, p));

@@ -3,6 +3,7 @@
 // DamierCourant, lets a computer player reply and announces wins. It knows nothing of the
 // toolkit: the window implements Affichage.
 #include <cstdint>
+#include <functional>
 
 #include "Damier.h"
 #include "Pixels.h"
@@ -36,6 +37,10 @@ class Affichage {
     virtual void AfficherTemps() = 0;
     virtual void AfficherMessage(const char* texte) = 0; // modal, returns when closed
     virtual void EmettreBip() = 0;                       // beeps when sound is on
+
+    // Runs the computer's reply to a human move. The window runs it off its own thread so that
+    // it keeps painting, and drops the clicks made meanwhile; the default runs it at once.
+    virtual void PendantRecherche(const std::function<void()>& recherche) { recherche(); }
 
     // Games between computers and the tournament.
     virtual void ApresCoupMachine(const CoupMachine&) {}

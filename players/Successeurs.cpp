@@ -47,14 +47,7 @@ void EnumereSauts(const Damier& p, ListeSuccesseurs& liste, int32_t* atteintes) 
             if (atteintes) AjouteElementTableauBorne(atteintes, c, CAPACITE_ATTEINTES);
             EnumereSauts(q, liste, atteintes); // the chain goes on from the landing
         } else {
-            // Into a goal: the whole line goes, the edge man included; the ball field alone
-            // says where the ball is, and no chain continues.
-            ViderCase(q, b);
-            for (int32_t k = b + s;; k += s) {
-                ViderCase(q, k);
-                if (Bord[k]) break; // the edge man ends the line
-            }
-            FixeCaseBalle(q, c);
+            PoserSautBut(q, b, s, c); // no chain continues from a goal
         }
     }
 }

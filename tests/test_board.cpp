@@ -210,33 +210,60 @@ TEST(Damier, JouerSautRetireLesHommesSautes) {
     EXPECT_EQ(Gagnant(bord), CoteGauche);
 }
 
-TEST(Damier, JouerSautButChoisitLaRangeeAvantLaDiagonale) {
-    std::initializer_list<int32_t> rangee = {171, 172, 173, 174, 175, 176, 177, 178, 179};
-    Damier d = Position(180, rangee);
-    JouerSautBut(d, BUT_GAUCHE);
-    Damier attendu{};
-    MettreCase(attendu, BUT_GAUCHE, Balle);
-    FixeCaseBalle(attendu, BUT_GAUCHE);
-    EXPECT_EQ(d, attendu);
-    EXPECT_EQ(Gagnant(d), CoteDroit);
+// The cells from next to the ball at 180 (column 10, row 10) along step s to the board's edge.
+std::vector<int32_t> LigneDepuisCentre(int32_t s) {
+    std::vector<int32_t> l;
+    for (int32_t k = 180 + s;; k += s) {
+        l.push_back(k);
+        if (Bord[k]) return l;
+    }
+}
 
-    Damier deux = Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179, 198, 216, 234, 252,
-                                 270, 288, 306, 324, 342});
-    JouerSautBut(deux, BUT_GAUCHE);
-    for (int32_t k : {198, 216, 234, 252, 270, 288, 306, 324, 342})
-        EXPECT_EQ(EtatCase(deux, k), Pierre);
-    for (int32_t k = 171; k <= 180; ++k)
-        EXPECT_EQ(EtatCase(deux, k), Vide);
-
-    // Only the up-right diagonal and the down-right one lead right: the down one is taken
-    // untested when neither the row nor the up diagonal does.
-    Damier bas = Position(180, {200, 220, 240, 260, 280, 300, 320, 340, 360, 181});
-    JouerSautBut(bas, BUT_DROIT);
-    EXPECT_EQ(CaseBalle(bas), BUT_DROIT);
-    EXPECT_EQ(EtatCase(bas, BUT_DROIT), Balle);
-    EXPECT_EQ(EtatCase(bas, 181), Pierre);
-    for (int32_t k : {200, 220, 240, 260, 280, 300, 320, 340, 360})
-        EXPECT_EQ(EtatCase(bas, k), Vide);
+// When several lines of men lead into the same goal, the jump takes the row, then the diagonal
+// towards row 1, then the one towards row 19; the other lines stay on the board.
+TEST(Damier, JouerSautButChoisitSaLigne) {
+    enum Ligne { Rangee = 1, Haute = 2, Basse = 4 };
+    const struct {
+        int32_t but;
+        int32_t lignes; // lines of men present
+        int32_t prise;  // the one the jump removes
+    } cas[] = {
+        {BUT_GAUCHE, Rangee, Rangee},
+        {BUT_GAUCHE, Haute, Haute},
+        {BUT_GAUCHE, Basse, Basse},
+        {BUT_GAUCHE, Rangee | Haute, Rangee},
+        {BUT_GAUCHE, Rangee | Basse, Rangee},
+        {BUT_GAUCHE, Haute | Basse, Haute},
+        {BUT_GAUCHE, Rangee | Haute | Basse, Rangee},
+        {BUT_DROIT, Rangee, Rangee},
+        {BUT_DROIT, Haute, Haute},
+        {BUT_DROIT, Basse, Basse},
+        {BUT_DROIT, Rangee | Haute, Rangee},
+        {BUT_DROIT, Rangee | Basse, Rangee},
+        {BUT_DROIT, Haute | Basse, Haute},
+        {BUT_DROIT, Rangee | Haute | Basse, Rangee},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "goal " << c.but << " lines " << c.lignes);
+        const bool gauche = c.but == BUT_GAUCHE;
+        const std::pair<int32_t, int32_t> pas[] = {
+            {Rangee, gauche ? -1 : +1}, {Haute, gauche ? -20 : -18}, {Basse, gauche ? +18 : +20}};
+        Damier d = Position(180);
+        Damier attendu{};
+        for (const auto& [ligne, s] : pas)
+            for (int32_t k : LigneDepuisCentre(s)) {
+                if (c.lignes & ligne) MettreCase(d, k, Pierre);
+                if ((c.lignes & ligne) && ligne != c.prise) MettreCase(attendu, k, Pierre);
+            }
+        int32_t l[10];
+        SautsPossibles(d, 180, l);
+        ASSERT_EQ(Liste(l), std::vector<int32_t>({c.but})) << "the goal is listed once";
+        JouerSautBut(d, c.but);
+        MettreCase(attendu, c.but, Balle);
+        FixeCaseBalle(attendu, c.but);
+        EXPECT_EQ(d, attendu);
+        EXPECT_EQ(Gagnant(d), gauche ? CoteDroit : CoteGauche);
+    }
 }
 
 TEST(Damier, Gagnant) {

@@ -47,6 +47,15 @@ class Cli : public testing::Test {
         return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, Lit(dossier / "out"),
                 Lit(dossier / "err")};
     }
+    // A shell command line in which CLI stands for the program; standard error is captured.
+    Sortie Shell(std::string ligne) {
+        for (std::size_t i; (i = ligne.find("CLI")) != std::string::npos;)
+            ligne.replace(i, 3, BRANDOVEL_CLI);
+        const std::string commande =
+            "sh -c '" + ligne + "' 2>" + (dossier / "err").string() + " </dev/null";
+        const int statut = std::system(commande.c_str());
+        return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, "", Lit(dossier / "err")};
+    }
 };
 
 std::string Plateau(const std::string& lignes) {
@@ -160,4 +169,59 @@ TEST_F(Cli, GameUneLigneParCoup) {
     // A placement names its cell.
     const Sortie pose = Lance("game --left Hurnavi --right Gusmir --position -", Position(0));
     EXPECT_EQ(pose.out.substr(0, 19), "move 1 1 28 180 181");
+}
+
+// Endless input is refused at once; output that cannot be written is a failure.
+TEST_F(Cli, EntreeSansFinEtSortiePerdue) {
+    const std::string p = Ecrit("p.korv", Position(0)).string();
+    const struct {
+        const char* nom;
+        std::string ligne;
+        const char* message;
+    } cas[] = {
+        {"/dev/zero", "CLI search --player Simplet --side left /dev/zero", "64 KiB"},
+        {"endless pipe", "yes | CLI search --player Simplet --side left -", "64 KiB"},
+        {"full disk, search", "CLI search --player Simplet --side left " + p + " >/dev/full",
+         "write error"},
+        {"full disk, successors", "CLI successors --player Humain --side left " + p + " >/dev/full",
+         "write error"},
+        {"full disk, game",
+         "CLI game --left Hurnavi --right Gusmir --position " + p + " >/dev/full", "write error"},
+        {"full disk, help", "CLI --help >/dev/full", "write error"},
+        {"closed output, eval", "CLI eval --player Dorvel --side left " + p + " >&-",
+         "write error"},
+        {"closed output, game", "CLI game --left Hurnavi --right Gusmir --position " + p + " >&-",
+         "write error"},
+        {"empty position name", "CLI game --left Hurnavi --right Gusmir --position \"\"",
+         "cannot open"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Sortie s = Shell(c.ligne);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    // A position saved with its ball in a goal: the message says what that file is.
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y)
+        lignes += Rangee(0, y == 3 ? 4 : 0);
+    const Sortie fini = Lance("eval --player Dorvel --side left -", Plateau(lignes));
+    EXPECT_EQ(fini.code, 1);
+    EXPECT_NE(fini.err.find("in a goal"), std::string::npos) << fini.err;
+}
+
+// The results file is replaced whole or not at all: when no file of its size can be written the
+// tournament refuses before playing, and the old results stay as they were.
+TEST_F(Cli, ResultatsDuTournoiIntacts) {
+    const fs::path resultats = Ecrit("ResultaTournoi", "old results\n");
+    const Sortie s = Shell("trap \"\" XFSZ; ulimit -f 1; exec CLI tournament --output " +
+                           resultats.string() + " >" + (dossier / "out").string());
+    EXPECT_EQ(s.code, 1);
+    EXPECT_NE(s.err.find("cannot write the results file"), std::string::npos) << s.err;
+    EXPECT_EQ(Lit(dossier / "out"), "") << "no game was played";
+    EXPECT_EQ(Lit(resultats), "old results\n");
+    int fichiers = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier))
+        ++fichiers;
+    EXPECT_EQ(fichiers, 3) << "out, err and the results: no temporary file left";
 }

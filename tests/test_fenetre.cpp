@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
@@ -288,7 +290,7 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     const Horloge gauche = HorlogeGauche;
     testing::internal::CaptureStdout();
     f->OuvrirPosition1->trigger();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Pb LitDamierNom\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the file opened: no Pb line";
     EXPECT_EQ(messages.back(), "Position illisible!");
     EXPECT_EQ(DamierCourant, p);
     EXPECT_STREQ(HorlogeGauche.texte, gauche.texte);
@@ -307,7 +309,58 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     f->EnregistrerPosition1->trigger();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Pb EcritDamierNom\n");
     EXPECT_EQ(messages, std::vector<std::string>{"Impossible d'ecrire la position!"});
+
+    // Endless input is refused at once; the game is unchanged.
+    messages.clear();
+    reponseDialogue = "/dev/zero";
+    f->OuvrirPosition1->trigger();
+    EXPECT_EQ(messages, std::vector<std::string>{"Position illisible!"});
+    EXPECT_EQ(DamierCourant, p);
+
+    // A finished game (ball in a goal) would save as a file that cannot be opened: refused,
+    // nothing written, the dialog not even shown.
+    messages.clear();
+    Damier fini = Position(BUT_DROIT, {XY(3, 3)});
+    MettreCase(fini, BUT_DROIT, Balle);
+    Met(fini);
+    fichierPropose.clear();
+    reponseDialogue = QString::fromStdString((dossier / "fini.korv").string());
+    f->EnregistrerPosition1->trigger();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages.back().find("non enregistree"), std::string::npos) << messages.back();
+    EXPECT_FALSE(fs::exists(dossier / "fini.korv"));
+    EXPECT_TRUE(fichierPropose.isEmpty());
     fs::remove_all(dossier);
+}
+
+// Clicks made while the computer thinks are dropped, not carried out after its reply; the
+// window paints meanwhile. The stray click is posted from the event loop, which the old
+// synchronous reply only ran again once the search was over.
+TEST_F(Fenetre, ClicsPendantLaReponseIgnores) {
+    JoueurDroit = Introspect;
+    Met(DamierEncombre(11, 15, XY(10, 18)));
+    ViderCase(DamierCourant, XY(10, 10));
+    ViderCase(DamierCourant, 0);
+    const Damier avant = DamierCourant;
+    bool poste = false;
+    QTimer::singleShot(0, f.get(), [&] {
+        poste = true;
+        const QPointF coin(15, 15); // intersection 0, empty
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                f->ImageGoban, new QMouseEvent(type, coin, f->ImageGoban->mapToGlobal(coin),
+                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    });
+    Clique(XY(10, 10));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(poste) << "the event loop ran during the reply";
+    EXPECT_EQ(EtatCase(DamierCourant, 0), Vide) << "the stray click placed no man";
+    EXPECT_NE(DamierCourant, avant);
+    EXPECT_EQ(EtatCase(avant, XY(10, 10)), Vide);
+    EXPECT_EQ(CoteAuTrait, 1) << "one human move and one reply: the left side is to move";
+    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(Fenetre, LancerLaPartie) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "Aides.h"
@@ -163,4 +166,55 @@ TEST(PositionTexte, FichiersSurDisque) {
     EXPECT_EQ(lu, p);
 
     std::filesystem::remove_all(dossier);
+}
+
+// A file is replaced by a complete one or left as it was: a write that fails part way (here a
+// file size limit, as on a full disk) keeps the old file and leaves no temporary file beside it.
+TEST(PositionTexte, RemplacementSur) {
+    const auto dossier =
+        std::filesystem::temp_directory_path() / ("brandovel-ecrit-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    const std::string nom = (dossier / "ResultaTournoi").string();
+    ASSERT_TRUE(EcrireFichierTexte(nom.c_str(), "old\n"));
+    const std::string texte = EcritDamierTexte(Position(180));
+
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    const auto ancien = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    const bool ecrit = EcrireFichierTexte(nom.c_str(), texte);
+    const bool essai = EssaiEcriture(nom.c_str(), texte.size());
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, ancien);
+
+    EXPECT_FALSE(ecrit);
+    EXPECT_FALSE(essai);
+    std::ifstream f(nom);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "old\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), 1);
+
+    EXPECT_TRUE(EssaiEcriture(nom.c_str(), texte.size()));
+    ASSERT_TRUE(EcrireFichierTexte(nom.c_str(), texte));
+    std::ifstream g(nom);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(g), {}), texte);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), 1);
+    std::filesystem::remove_all(dossier);
+}
+
+// Endless input ends at the size limit, whatever its characters.
+TEST(PositionTexte, EntreeSansFin) {
+    for (const char c : {'\0', 'y', '\n', ' '}) {
+        LecteurPosition lecteur;
+        std::size_t lus = 0;
+        while (lecteur.Lit(c) && lus < 10 * TAILLE_MAX_FICHIER)
+            ++lus;
+        EXPECT_EQ(lus, TAILLE_MAX_FICHIER) << int(c);
+        Damier d = Position(180);
+        std::string erreur;
+        EXPECT_FALSE(lecteur.Termine(d, erreur));
+        EXPECT_NE(erreur.find("64 KiB"), std::string::npos) << erreur;
+        EXPECT_EQ(d, Position(180));
+    }
 }

@@ -192,3 +192,37 @@ TEST(Successeurs, ListeBorneeAuxMillePremiers) {
     for (int32_t i = 0; i < MAX_SUCCESSEURS; ++i)
         ASSERT_EQ(simplet[i], dorvel[i]) << "same jump order for every kind, entry " << i;
 }
+
+// The human's jumps and the engine's are one rule: from seeded boards, every destination
+// listed for the human, played as the human plays it, is one of the engine's jump successors
+// (the engine marks a goal by the ball field alone, the human also draws the ball in it).
+TEST(Successeurs, SautsHumainsEgauxAuxSautsDuMoteur) {
+    int32_t goals = 0, sauts = 0;
+    for (uint32_t graine = 1; graine <= 3000; ++graine) {
+        const int32_t balle = static_cast<int32_t>((graine * 7919u) % CASES_MAX);
+        const Damier p = DamierEncombre(graine, 15 + graine % 50, balle);
+        if (Gagnant(p) != 0) continue;
+        const Genere moteur(p, Simplet, CoteGauche);
+        if (moteur.n() >= MAX_SUCCESSEURS) continue; // the cap may cut off later directions
+        int32_t l[10];
+        SautsPossibles(p, balle, l);
+        for (int32_t j = 1; j <= l[0]; ++j) {
+            Damier q = p;
+            if (EstIntersection(l[j])) {
+                JouerSaut(q, l[j]);
+                ++sauts;
+            } else {
+                JouerSautBut(q, l[j]);
+                EXPECT_EQ(EtatCase(q, l[j]), Balle);
+                ViderCase(q, l[j]);
+                ++goals;
+            }
+            bool trouve = false;
+            for (int32_t i = 0; i < moteur.n() && !trouve; ++i)
+                trouve = moteur[i] == q;
+            EXPECT_TRUE(trouve) << "seed " << graine << " destination " << l[j];
+        }
+    }
+    EXPECT_GT(goals, 50);
+    EXPECT_GT(sauts, 500);
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "Horloges.h"
 #include "Moteur.h"
@@ -279,6 +281,31 @@ void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
     QApplication::processEvents();
 }
 
+void TBrandovel::PendantRecherche(const std::function<void()>& recherche) {
+    if (occupe_) { // inside a computer game, which paints between its moves
+        recherche();
+        return;
+    }
+    statusBar()->showMessage(
+        QString("%1 reflechit...")
+            .arg(QString::fromLatin1(NomsJoueurs[JoueurDroit > 0 ? JoueurDroit : JoueurGauche])));
+    SansEntrees([&recherche] {
+        // The search runs beside the event loop: the window repaints, and the filter drops
+        // the clicks and keys made meanwhile instead of replaying them after the reply. The
+        // search touches the engine's state only; no widget is used from its thread.
+        QEventLoop boucle;
+        std::thread travail([&] {
+            recherche();
+            QMetaObject::invokeMethod(&boucle, "quit", Qt::QueuedConnection);
+        });
+        boucle.exec();
+        travail.join();
+        // Input that reached the queue during the search is dropped here, still filtered.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    });
+}
+
 // ---- long runs ----
 
 template <typename F> void TBrandovel::SansEntrees(F f) {
@@ -370,6 +397,12 @@ void TBrandovel::OuvrirPosition1Click() {
 void TBrandovel::EnregistrerPosition1Click() {
     SaveDialog1->setNameFilter(FiltrePositions);
     SaveDialog1->selectFile("korvanet.korv");
+    // A finished game's ball is in a goal: its file would have no ball and could not be
+    // opened again, so it is not written.
+    if (!EstIntersection(CaseBalle(DamierCourant))) {
+        AfficherMessage("Partie terminee: balle dans un but, position non enregistree!");
+        return;
+    }
     const QString nom = ExecuterDialogue(*SaveDialog1);
     if (nom.isEmpty()) return; // cancelled
     if (!EcritDamierNom(DamierCourant, QFile::encodeName(nom).constData()))

@@ -34,6 +34,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     void AfficherNomsJoueurs() override;
     void AfficherScores() override;
     void DebutPartieTournoi(int32_t numero) override;
+    void PendantRecherche(const std::function<void()>& recherche) override;
 
     // Handlers
     void IntersectionClickeeSouris(int x, int y);
