@@ -7,7 +7,10 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build build-asan test test-plain test-asan bench run install clean
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup build build-asan test test-plain test-asan bench run install clean fuzz
 
 all: build
 
@@ -36,5 +39,20 @@ run: build
 bench: build
 	$(BUILD)/cli/brandovel-cli bench
 
+# Each libFuzzer target runs FUZZ_SECONDS on a copy of its seed corpus (fuzz/corpus/NAME).
+fuzz:
+	bash scripts/setup fuzz
+	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANDOVEL_FUZZ=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	for t in lecteur regles; do \
+	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && cp -n fuzz/corpus/$$t/* $(BUILD_FUZZ)/corpus-$$t/ ; \
+	  echo "fuzz-$$t: $(FUZZ_SECONDS) s"; \
+	  $(BUILD_FUZZ)/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/ $(BUILD_FUZZ)/corpus-$$t \
+	    fuzz/corpus/$$t >$(BUILD_FUZZ)/fuzz-$$t.log 2>&1 \
+	    || { tail -40 $(BUILD_FUZZ)/fuzz-$$t.log; exit 1; }; \
+	  grep -E '^stat::(number_of_executed_units|new_units_added)|^Done' $(BUILD_FUZZ)/fuzz-$$t.log; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -1,0 +1,44 @@
+// The position reader on any bytes: it never reads or writes out of bounds, and a position it
+// accepts is a valid one (19 x 19, one ball) that writes back to the same cells.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "PositionTexte.h"
+
+namespace {
+
+void Exiger(bool condition) {
+    if (!condition) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    static const bool geometrie = (InitialiseGeometrie(19), true);
+    (void)geometrie;
+    const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
+    Damier avant{};
+    PlacerBalleInitiale(avant);
+    Damier d = avant;
+    std::string erreur;
+    if (!LitDamierTexte(texte, d, erreur)) {
+        Exiger(d == avant); // a refused text changes nothing
+        Exiger(!erreur.empty());
+        return 0;
+    }
+    Exiger(erreur.empty());
+    const int32_t balle = CaseBalle(d);
+    Exiger(EstIntersection(balle));
+    int32_t balles = 0;
+    for (int32_t k = 0; k < CASES_MAX; ++k)
+        balles += EtatCase(d, k) == Balle;
+    Exiger(balles == 1 && EtatCase(d, balle) == Balle);
+    Exiger(EtatCase(d, BUT_GAUCHE) == Vide && EtatCase(d, BUT_DROIT) == Vide);
+
+    Damier relu{};
+    Exiger(LitDamierTexte(EcritDamierTexte(d), relu, erreur));
+    Exiger(relu == d);
+    return 0;
+}

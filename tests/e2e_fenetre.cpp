@@ -1,0 +1,209 @@
+// The real program in a real X server (run under xvfb-run by CTest), driven as a user drives
+// it: xdotool moves the mouse and presses keys, ImageMagick's `import` takes screenshots.
+// Every wait polls with a deadline; nothing sleeps for a fixed long time.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Runs a shell command; its standard output, without the last line end.
+std::string Sortie(const std::string& commande) {
+    std::string texte;
+    if (FILE* f = ::popen(commande.c_str(), "r")) {
+        char tampon[4096];
+        for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;)
+            texte.append(tampon, n);
+        ::pclose(f);
+    }
+    while (!texte.empty() && (texte.back() == '\n' || texte.back() == '\r'))
+        texte.pop_back();
+    return texte;
+}
+
+bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds delai = 20s) {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    while (std::chrono::steady_clock::now() < fin) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
+}
+
+struct Couleur {
+    int r, g, b;
+    int Somme() const { return r + g + b; }
+    bool Bois() const { return r > 150 && r - b > 40; } // the board's wood
+};
+
+// A screenshot of the whole screen, from `import` as a binary PPM.
+struct Ecran {
+    int largeur = 0, hauteur = 0;
+    std::string pixels;
+
+    static Ecran Prendre() {
+        Ecran e;
+        const std::string ppm = Sortie("import -window root -depth 8 ppm:- 2>/dev/null");
+        std::istringstream in(ppm);
+        std::string magique;
+        int maximum = 0;
+        in >> magique >> e.largeur >> e.hauteur >> maximum;
+        in.get();
+        if (magique != "P6" || maximum != 255) return {};
+        e.pixels = ppm.substr(static_cast<size_t>(in.tellg()));
+        if (e.pixels.size() < static_cast<size_t>(e.largeur) * e.hauteur * 3) return {};
+        return e;
+    }
+    Couleur Pixel(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * largeur + x) * 3;
+        auto c = [&](size_t k) { return static_cast<unsigned char>(pixels[i + k]); };
+        return {c(0), c(1), c(2)};
+    }
+};
+
+class FenetreReelle : public testing::Test {
+  protected:
+    pid_t pid = -1;
+    std::string fenetre;
+    int fx = 0, fy = 0; // the window's top left corner on the screen
+    int gx = 0, gy = 0; // the board picture's
+    fs::path dossier = fs::temp_directory_path() / ("brandovel-e2e-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+        fs::create_directories(dossier);
+        const std::string programme = BRANDOVEL_PROGRAMME;
+        char* arguments[] = {const_cast<char*>(programme.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, dossier.c_str());
+        ASSERT_EQ(::posix_spawn(&pid, programme.c_str(), &actions, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+
+        fenetre = Sortie("timeout 30 xdotool search --sync --onlyvisible --name '^Brandovel$' "
+                         "| head -1");
+        ASSERT_FALSE(fenetre.empty()) << "the window titled Brandovel did not appear";
+        ASSERT_TRUE(Attendre([&] { return TrouverPlateau(); })) << "the board was not painted";
+    }
+
+    void TearDown() override {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(dossier);
+    }
+
+    // The board is the wood square to the right of the buttons; its ball stands on the centre.
+    bool TrouverPlateau() {
+        const std::string geometrie = Sortie("xdotool getwindowgeometry --shell " + fenetre);
+        fx = fy = -1;
+        std::istringstream in(geometrie);
+        for (std::string ligne; std::getline(in, ligne);) {
+            if (ligne.rfind("X=", 0) == 0) fx = std::stoi(ligne.substr(2));
+            if (ligne.rfind("Y=", 0) == 0) fy = std::stoi(ligne.substr(2));
+        }
+        const Ecran e = Ecran::Prendre();
+        if (fx < 0 || e.largeur == 0) return false;
+        // The picture's left edge is 208 pixels into the window; the menu bar's height, above
+        // it, depends on the font: scan down for the wood.
+        gx = fx + 208;
+        for (gy = fy; gy < fy + 120 && gy < e.hauteur; ++gy)
+            if (e.Pixel(gx + 4, gy).Bois() && e.Pixel(gx + 4, gy + 1).Bois()) break;
+        if (gy >= fy + 120) return false;
+        return Pierre(e, 10, 10) == 'B';
+    }
+
+    int X(int colonne) const { return gx + 15 + 25 * (colonne - 1); }
+    int Y(int rangee) const { return gy + 15 + 25 * (rangee - 1); }
+
+    // What an intersection shows: '+' empty, 'W' a white man, 'w' a white man with a dark dot,
+    // 'B' the black ball (with or without a mark).
+    char Pierre(const Ecran& e, int colonne, int rangee) const {
+        const Couleur centre = e.Pixel(X(colonne), Y(rangee));
+        const Couleur bord = e.Pixel(X(colonne) + 8, Y(rangee) + 1);
+        if (bord.Bois()) return '+';
+        if (bord.Somme() > 550) return centre.Somme() < 200 ? 'w' : 'W';
+        if (bord.Somme() < 250) return 'B';
+        return '?';
+    }
+
+    std::string Plateau(const Ecran& e) const {
+        std::string s;
+        for (int y = 1; y <= 19; ++y)
+            for (int x = 1; x <= 19; ++x)
+                s += Pierre(e, x, y);
+        return s;
+    }
+
+    void Clic(int x, int y) {
+        Sortie("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+
+    // The other visible windows titled Brandovel: message boxes.
+    std::string Boite() {
+        std::istringstream in(Sortie("xdotool search --onlyvisible --name '^Brandovel$'"));
+        for (std::string w; in >> w;)
+            if (w != fenetre) return w;
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(FenetreReelle, UnePartieALaSouris) {
+    const std::string depart = Plateau(Ecran::Prendre());
+    ASSERT_EQ(std::count(depart.begin(), depart.end(), '+'), 360) << depart;
+
+    // A man on column 4, row 4: a white stone with its dark dot, then Introspect's reply.
+    Clic(X(4), Y(4));
+    std::string apres;
+    ASSERT_TRUE(Attendre([&] {
+        apres = Plateau(Ecran::Prendre());
+        return apres[3 * 19 + 3] == 'W' && std::count(apres.begin(), apres.end(), '+') < 359;
+    })) << apres;
+    const int marques = static_cast<int>(std::count(apres.begin(), apres.end(), 'w'));
+    EXPECT_EQ(marques, 1) << "the reply's man carries the only dark dot: " << apres;
+    EXPECT_EQ(std::count(apres.begin(), apres.end(), 'B'), 1) << apres;
+
+    // A click on a man: "Coup Illegal!" in a box, closed with the keyboard.
+    Clic(X(4), Y(4));
+    std::string boite;
+    ASSERT_TRUE(Attendre([&] { return !(boite = Boite()).empty(); })) << "no message box";
+    Sortie("xdotool windowfocus --sync " + boite + " key Return");
+    ASSERT_TRUE(Attendre([&] { return Boite().empty(); })) << "the box did not close";
+    EXPECT_EQ(Plateau(Ecran::Prendre()), apres) << "the illegal click changed nothing";
+
+    // "Nouvelle Partie": the ball alone on the centre again.
+    Clic(fx + 40 + 48, gy + 12); // the button is level with the board, 40 pixels in
+    ASSERT_TRUE(Attendre([&] { return Plateau(Ecran::Prendre()) == depart; }));
+
+    // Quit through the menu: Fichier, then its fifth entry.
+    Clic(fx + 25, (fy + gy - 8) / 2); // the menu bar lies between the window's top and the board
+    Sortie("xdotool key --delay 50 Down Down Down Down Down Return");
+    int statut = -1;
+    ASSERT_TRUE(Attendre([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; }, 10s))
+        << "the program did not quit";
+    pid = -1;
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
