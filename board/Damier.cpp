@@ -62,7 +62,10 @@ void JouerSaut(Damier& d, int32_t t) {
 void JouerSautBut(Damier& d, int32_t g) {
     const int32_t b = CaseBalle(d);
     if (!EstIntersection(b)) return;
-    const int32_t s = PasVers(d, b, g, g == BUT_GAUCHE ? LignesButGauche : LignesButDroit, 3);
+    int32_t s = PasVers(d, b, g, g == BUT_GAUCHE ? LignesButGauche : LignesButDroit, 3);
+    // A ball standing on the goal's own column (a finished game read from a file) reaches the
+    // goal along that column, as the engine's jumps do.
+    if (s == 0) s = PasVers(d, b, g, DirectionsSaut, 8);
     if (s == 0) return; // no line of men leads into g
     PoserSautBut(d, b, s, g);
     MettreCase(d, g, Balle);

@@ -353,7 +353,6 @@ int Principal(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::signal(SIGPIPE, SIG_IGN); // a closed pipe shows as a write error, reported below
     GarderSortieFermee();
     return FermerSortie(Principal(argc, argv));
 }

@@ -1,6 +1,7 @@
 // The position reader on any bytes: it never reads or writes out of bounds, and a position it
 // accepts is a valid one (19 x 19, one ball) that writes back to the same cells.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -9,9 +10,12 @@
 
 namespace {
 
-void Exiger(bool condition) {
-    if (!condition) std::abort();
+// An invariant that fails names its line, then stops the run for libFuzzer to report.
+void Echec(int ligne) {
+    std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, ligne);
+    std::abort();
 }
+#define Exiger(condition) ((condition) ? (void)0 : Echec(__LINE__))
 
 } // namespace
 

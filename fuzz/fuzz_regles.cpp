@@ -1,6 +1,7 @@
 // The rules and the engine on positions made from the bytes: the human's jumps, the successors
 // of every kind on both sides, every evaluation and a shallow search keep their invariants.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Moteur.h"
@@ -8,9 +9,12 @@
 
 namespace {
 
-void Exiger(bool condition) {
-    if (!condition) std::abort();
+// An invariant that fails names its line, then stops the run for libFuzzer to report.
+void Echec(int ligne) {
+    std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, ligne);
+    std::abort();
 }
+#define Exiger(condition) ((condition) ? (void)0 : Echec(__LINE__))
 
 int32_t Hommes(const Damier& d) {
     int32_t n = 0;
@@ -54,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     static const bool geometrie = (InitialiseGeometrie(19), true);
     (void)geometrie;
     if (taille < 2) return 0;
-    // Two bytes place the ball, each further pair a man (at most 150: the reach walk of a
+    // Two bytes place the ball, each further pair a man (at most 80: the reach walk of a
     // crowded board is the engine's business, not the fuzzer's).
     Damier p{};
     const int32_t balle = (donnees[0] | donnees[1] << 8) % CASES_MAX;
-    for (size_t i = 2; i + 1 < taille && i < 2 + 2 * 150; i += 2) {
+    for (size_t i = 2; i + 1 < taille && i < 2 + 2 * 80; i += 2) {
         const int32_t k = (donnees[i] | donnees[i + 1] << 8) % CASES_MAX;
         if (k != balle && EtatCase(p, k) == Vide) MettreCase(p, k, Pierre);
     }

@@ -264,6 +264,17 @@ TEST(Damier, JouerSautButChoisitSaLigne) {
         EXPECT_EQ(d, attendu);
         EXPECT_EQ(Gagnant(d), gauche ? CoteDroit : CoteGauche);
     }
+
+    // A ball already on column 1 (a finished game opened from a file) with a man below it: the
+    // goal is listed through the column, and the jump takes that man, nothing else.
+    Damier colonne = Position(XY(1, 10), {XY(1, 11), 0});
+    int32_t l[10];
+    SautsPossibles(colonne, XY(1, 10), l);
+    ASSERT_EQ(Liste(l), std::vector<int32_t>({BUT_GAUCHE}));
+    JouerSautBut(colonne, BUT_GAUCHE);
+    Damier attendu = Position(BUT_GAUCHE, {0});
+    MettreCase(attendu, BUT_GAUCHE, Balle);
+    EXPECT_EQ(colonne, attendu);
 }
 
 TEST(Damier, Gagnant) {

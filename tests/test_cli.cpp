@@ -166,9 +166,15 @@ TEST_F(Cli, GameUneLigneParCoup) {
     const Sortie but = Lance("game --left Hurnavi --right Gusmir --position " + p.string());
     EXPECT_EQ(but.out, "move 1 1 1000000 362 -\nresult 1 ball\n");
 
-    // A placement names its cell.
+    // A placement names its cell, the board's first cell included (no "-" for cell 0): with the
+    // ball on column 2 of row 1, Gusmir on the right puts its man in front, on cell 0.
     const Sortie pose = Lance("game --left Hurnavi --right Gusmir --position -", Position(0));
     EXPECT_EQ(pose.out.substr(0, 19), "move 1 1 28 180 181");
+    std::string coin;
+    for (int y = 1; y <= 19; ++y)
+        coin += Rangee(y == 1 ? 2 : 0, 0);
+    const Sortie zero = Lance("game --left Gusmir --right Gusmir --position -", Plateau(coin));
+    EXPECT_EQ(zero.out.substr(0, 43), "move 1 1 -1000000 1 2\nmove 2 2 1000000 1 0\n");
 }
 
 // Endless input is refused at once; output that cannot be written is a failure.

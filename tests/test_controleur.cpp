@@ -1,5 +1,9 @@
+// The play controller as a table of transitions: a starting state reached by a few inputs
+// from a position, one input, and what must follow (the window's calls in order, the flags,
+// the clock steps, a cell of the position).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +16,7 @@
 
 namespace {
 
-// Records what the controller asks of the window, in order.
+// Records what the controller asks of the window, in order. A clock step shows as "temps".
 class Journal : public Affichage {
   public:
     std::vector<std::string> appels;
@@ -23,9 +27,7 @@ class Journal : public Affichage {
                          (m == ModeMarque::Complete ? "" : " sombre"));
     }
     void AfficherPlateau() override { appels.push_back("plateau"); }
-    void AfficherTemps() override {
-        appels.push_back(std::string("temps ") + HorlogeGauche.texte + " " + HorlogeDroite.texte);
-    }
+    void AfficherTemps() override { appels.push_back("temps"); }
     void AfficherMessage(const char* t) override { appels.push_back(std::string("message ") + t); }
     void EmettreBip() override { appels.push_back("bip"); }
 
@@ -33,6 +35,44 @@ class Journal : public Affichage {
 };
 
 std::time_t Maintenant = 0;
+
+using L = std::vector<std::string>;
+
+// One input of the user.
+struct Entree {
+    enum Type { Clic, But, Termine, Nouvelle } type;
+    int32_t valeur = 0; // the intersection, or the goal
+};
+Entree Clic(int32_t c) {
+    return {Entree::Clic, c};
+}
+const Entree ButG{Entree::But, BUT_GAUCHE};
+const Entree ButD{Entree::But, BUT_DROIT};
+const Entree Termine{Entree::Termine};
+const Entree Nouvelle{Entree::Nouvelle};
+
+struct Drapeaux {
+    int32_t partie, modeSaut, sautEffectue;
+    friend bool operator==(const Drapeaux&, const Drapeaux&) = default;
+};
+
+void Joue(Journal& j, const Entree& e) {
+    Maintenant += 1;
+    switch (e.type) {
+    case Entree::Clic:
+        IntersectionClickee(j, 15 + 25 * (Colonne[e.valeur] - 1), 15 + 25 * (Ligne[e.valeur] - 1));
+        break;
+    case Entree::But:
+        (e.valeur == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke)(j);
+        break;
+    case Entree::Termine:
+        CoupTermineClick(j);
+        break;
+    case Entree::Nouvelle:
+        NouveauClick(j);
+        break;
+    }
+}
 
 class Controleur : public testing::Test {
   protected:
@@ -51,153 +91,360 @@ class Controleur : public testing::Test {
     void TearDown() override {
         SourceTemps = [] { return std::time(nullptr); };
     }
-
-    void Clique(int32_t c) {
-        Maintenant += 1;
-        IntersectionClickee(j, 15 + 25 * (Colonne[c] - 1), 15 + 25 * (Ligne[c] - 1));
-    }
-    void Met(const Damier& d) { DamierCourant = d; }
 };
 
-using L = std::vector<std::string>;
+// Men on 181 and 183: the ball on 180 jumps to 182, then to 184, then has nothing left.
+const std::initializer_list<int32_t> Echelle = {181, 183, 100};
+const std::initializer_list<int32_t> VersColonne19 = {181, 182, 183, 184, 185, 186, 187, 188};
+const std::initializer_list<int32_t> VersColonne1 = {172, 173, 174, 175, 176, 177, 178, 179};
+const std::initializer_list<int32_t> VersButGauche = {171, 172, 173, 174, 175, 176, 177, 178, 179};
+
+const L Pose5 = {"dessine", "rond 5 sombre", "bip", "plateau", "temps"};
+const L ReponseSansMarque = {"dessine", "bip", "plateau", "temps"};
+
+struct Transition {
+    const char* nom;
+    int32_t gauche, droit; // player kinds
+    Damier position;
+    std::vector<Entree> avant; // inputs that lead to the starting state
+    Entree entree;
+    L appels;                                      // what the window is asked, in order
+    Drapeaux apres;                                // PartieEnCours, ModeSaut, SautEffectue
+    std::pair<int32_t, int32_t> cellule = {-1, 0}; // a cell and its state afterwards
+};
 
 } // namespace
 
-TEST_F(Controleur, ClicsIllegauxEtIgnores) {
-    Met(Position(180, {100}));
-    Clique(180); // no jump
-    EXPECT_EQ(j.Prend(), L({"bip", "message Coup Illegal!"}));
-    EXPECT_EQ(ModeSaut, 0);
-    Clique(100); // a man: no beep
-    EXPECT_EQ(j.Prend(), L({"message Coup Illegal!"}));
+TEST_F(Controleur, Transitions) {
+    constexpr int32_t Temoin = -12345; // no search returns it
+    const Transition table[] = {
+        // ---- waiting for a move ----
+        {"placement, no computer",
+         Humain,
+         Humain,
+         Position(180),
+         {},
+         Clic(5),
+         Pose5,
+         {1, 0, 0},
+         {5, Pierre}},
+        {"placement, the right computer replies on the first cell with a dark dot",
+         Humain,
+         Gusmir,
+         Position(XY(2, 1)),
+         {},
+         Clic(300),
+         {"dessine", "rond 300 sombre", "bip", "plateau", "temps", "dessine", "rond 0 sombre",
+          "bip", "plateau", "temps"},
+         {1, 0, 0},
+         {0, Pierre}},
+        {"placement, a left computer replies for the left",
+         Hurnavi,
+         Humain,
+         Position(180),
+         {},
+         Clic(5),
+         {"dessine", "rond 5 sombre", "bip", "plateau", "temps", "dessine", "rond 181 sombre",
+          "bip", "plateau", "temps"},
+         {1, 0, 0},
+         {181, Pierre}},
+        {"click on a man",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {},
+         Clic(100),
+         {"message Coup Illegal!"},
+         {1, 0, 0}},
+        {"click on a ball without a jump",
+         Humain,
+         Introspect,
+         Position(180, {100}),
+         {},
+         Clic(180),
+         {"bip", "message Coup Illegal!"},
+         {1, 0, 0}},
+        {"click on the ball: selected",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {},
+         Clic(180),
+         {"bip", "dessine", "triangle 180", "rond 182", "plateau"},
+         {1, 1, 0}},
+        {"a goal not selected",
+         Humain,
+         Humain,
+         Position(180, VersButGauche),
+         {},
+         ButG,
+         {},
+         {1, 0, 0}},
 
-    IntersectionClickee(j, 475, 10); // outside every square
-    IntersectionClickee(j, 10, 479);
-    PartieEnCours = 0;
-    Clique(180);
-    Clique(5);
-    ButGaucheClicke(j);
-    CoupTermineClick(j); // mended: nothing happens on a finished game
-    EXPECT_EQ(j.Prend(), L{});
-    EXPECT_EQ(DamierCourant, Position(180, {100}));
+        // ---- ball selected ----
+        {"listed, further jumps: jumping",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {Clic(180)},
+         Clic(182),
+         {"dessine", "triangle 182", "rond 184", "bip", "plateau"},
+         {1, 1, 1},
+         {182, Balle}},
+        {"listed, onto column 19: the left wins, no clock step",
+         Humain,
+         Introspect,
+         Position(180, VersColonne19),
+         {Clic(180)},
+         Clic(189),
+         {"dessine", "triangle 189", "bip", "plateau", "message Le joueur gauche a gagne!"},
+         {0, 1, 0}},
+        {"listed, onto column 1: the right wins, no clock step",
+         Humain,
+         Introspect,
+         Position(180, VersColonne1),
+         {Clic(180)},
+         Clic(171),
+         {"dessine", "triangle 171", "bip", "plateau", "message Le joueur droit a gagne!"},
+         {0, 1, 0}},
+        {"unlisted empty: a man, the selection stays, no reply",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {Clic(180)},
+         Clic(5),
+         Pose5,
+         {1, 1, 0},
+         {5, Pierre}},
+        {"a listed destination still jumps after that man",
+         Humain,
+         Humain,
+         Position(180, Echelle),
+         {Clic(180), Clic(5)},
+         Clic(182),
+         {"dessine", "triangle 182", "rond 184", "bip", "plateau"},
+         {1, 1, 1}},
+        {"listed goal: the right wins",
+         Humain,
+         Introspect,
+         Position(180, VersButGauche),
+         {Clic(180)},
+         ButG,
+         {"dessine", "triangle 361", "bip", "plateau", "message Le joueur droit a gagne!"},
+         {0, 1, 0}},
+        {"unlisted goal: nothing",
+         Humain,
+         Introspect,
+         Position(180, VersButGauche),
+         {Clic(180)},
+         ButD,
+         {},
+         {1, 1, 0}},
+        {"Coup Termine, right human: the clocks alone",
+         Humain,
+         Humain,
+         Position(180, Echelle),
+         {Clic(180)},
+         Termine,
+         {"dessine", "plateau", "temps"},
+         {1, 0, 0}},
+
+        // ---- jumping ----
+        {"unlisted empty after a jump",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {Clic(180), Clic(182)},
+         Clic(5),
+         {"message Cliquez une intersection marquee d'un rond!"},
+         {1, 1, 1},
+         {5, Vide}},
+        {"the ball again: selected afresh",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {Clic(180), Clic(182)},
+         Clic(182),
+         {"bip", "dessine", "triangle 182", "rond 184", "plateau"},
+         {1, 1, 0}},
+        {"last jump, no computer: one clock step",
+         Humain,
+         Humain,
+         Position(180, Echelle),
+         {Clic(180), Clic(182)},
+         Clic(184),
+         {"dessine", "triangle 184", "bip", "plateau", "temps"},
+         {1, 0, 1}},
+        {"last jump: the computer replies without a mark",
+         Humain,
+         Hurnavi,
+         Position(180, Echelle),
+         {Clic(180), Clic(182)},
+         Clic(184),
+         [] {
+             L l = {"dessine", "triangle 184", "bip", "plateau", "temps"};
+             l.insert(l.end(), ReponseSansMarque.begin(), ReponseSansMarque.end());
+             return l;
+         }(),
+         {1, 0, 1}},
+        {"Nouvelle Partie while jumping",
+         Humain,
+         Introspect,
+         Position(180, Echelle),
+         {Clic(180), Clic(182)},
+         Nouvelle,
+         {"temps", "dessine", "plateau"},
+         {1, 0, 0},
+         {180, Balle}},
+
+        // ---- after a sequence that ended by itself ----
+        {"selected again, an unmarked empty gets a man",
+         Humain,
+         Humain,
+         Position(180, Echelle),
+         {Clic(180), Clic(182), Clic(184), Clic(185), Clic(184)},
+         Clic(5),
+         Pose5,
+         {1, 1, 0},
+         {5, Pierre}},
+
+        // ---- game over ----
+        {"the goal again: nothing",
+         Humain,
+         Introspect,
+         Position(180, VersButGauche),
+         {Clic(180), ButG},
+         ButG,
+         {},
+         {0, 1, 0}},
+        {"the other goal: nothing",
+         Humain,
+         Introspect,
+         Position(180, VersButGauche),
+         {Clic(180), ButG},
+         ButD,
+         {},
+         {0, 1, 0}},
+        {"a board click: nothing",
+         Humain,
+         Introspect,
+         Position(180, VersColonne19),
+         {Clic(180), Clic(189)},
+         Clic(189),
+         {},
+         {0, 1, 0}},
+        {"Coup Termine: nothing on a finished game",
+         Humain,
+         Introspect,
+         Position(180, VersColonne19),
+         {Clic(180), Clic(189)},
+         Termine,
+         {},
+         {0, 1, 0}},
+        {"Nouvelle Partie",
+         Humain,
+         Introspect,
+         Position(180, VersColonne19),
+         {Clic(180), Clic(189)},
+         Nouvelle,
+         {"temps", "dessine", "plateau"},
+         {1, 0, 0},
+         {180, Balle}},
+
+        // ---- Coup Termine ----
+        {"Coup Termine hands the move to the right computer",
+         Humain,
+         Hurnavi,
+         Position(180),
+         {},
+         Termine,
+         [] {
+             L l = {"dessine", "plateau", "temps"};
+             l.insert(l.end(), ReponseSansMarque.begin(), ReponseSansMarque.end());
+             return l;
+         }(),
+         {1, 0, 0}},
+        {"Coup Termine, left computer, right human: the clocks alone",
+         Dorvel,
+         Humain,
+         Position(180),
+         {},
+         Termine,
+         {"dessine", "plateau", "temps"},
+         {1, 0, 0}},
+        {"both computers: a click is a move and the right one replies",
+         Gusmir,
+         Gusmir,
+         Position(XY(2, 1)),
+         {},
+         Clic(300),
+         {"dessine", "rond 300 sombre", "bip", "plateau", "temps", "dessine", "rond 0 sombre",
+          "bip", "plateau", "temps"},
+         {1, 0, 0}},
+    };
+
+    for (const Transition& t : table) {
+        SCOPED_TRACE(t.nom);
+        JoueurGauche = t.gauche;
+        JoueurDroit = t.droit;
+        NouvellePartie(j);
+        DamierCourant = t.position;
+        for (const Entree& e : t.avant)
+            Joue(j, e);
+        j.Prend();
+        const Damier avant = DamierCourant;
+        const int32_t trait = CoteAuTrait;
+        EvaluationGauche = EvaluationDroite = Temoin;
+
+        Joue(j, t.entree);
+        const L appels = j.Prend();
+        EXPECT_EQ(appels, t.appels);
+        EXPECT_EQ((Drapeaux{PartieEnCours, ModeSaut, SautEffectue}), t.apres);
+        const auto pas = std::count(t.appels.begin(), t.appels.end(), "temps") -
+                         (t.entree.type == Entree::Nouvelle ? 1 : 0);
+        EXPECT_EQ(CoteAuTrait, pas % 2 ? 3 - trait : trait) << pas << " clock steps";
+        if (t.cellule.first >= 0) {
+            EXPECT_EQ(EtatCase(DamierCourant, t.cellule.first), t.cellule.second);
+        }
+        if (appels.empty() || appels[0].rfind("message", 0) == 0) {
+            EXPECT_EQ(DamierCourant, avant) << "ignored or refused: the position is unchanged";
+        }
+        // A reply's value goes to the side that replied, and only there.
+        const bool reponse = std::count(t.appels.begin(), t.appels.end(), "dessine") == 2;
+        const int32_t replique = t.droit > 0 ? CoteDroit : CoteGauche;
+        EXPECT_EQ(EvaluationGauche != Temoin, reponse && replique == CoteGauche);
+        EXPECT_EQ(EvaluationDroite != Temoin, reponse && replique == CoteDroit);
+    }
 }
 
-TEST_F(Controleur, PlacementSansOrdinateur) {
-    Maintenant += 4;
-    Clique(0);
-    EXPECT_EQ(j.Prend(),
-              L({"dessine", "rond 0 sombre", "bip", "plateau", "temps 00:00:05 00:00:00"}));
-    EXPECT_EQ(DamierCourant, Position(180, {0}));
-    EXPECT_EQ(CoteAuTrait, 2);
-}
-
+// A sequence of three jumps: dots on each next destination, one clock step at the end, then the
+// computer's reply, unmarked.
 TEST_F(Controleur, SequenceDeTroisSautsPuisReponse) {
-    // 180 -> 182 -> 184 -> 186: a man ahead each time; the reply comes once, without a mark.
     JoueurDroit = Introspect;
-    Met(Position(180, {181, 183, 185, 30}));
-    Clique(180);
-    EXPECT_EQ(j.Prend(), L({"bip", "dessine", "triangle 180", "rond 182", "plateau"}));
-    EXPECT_EQ(ModeSaut, 1);
-    EXPECT_EQ(SautEffectue, 0);
-    Clique(182);
-    EXPECT_EQ(j.Prend(), L({"dessine", "triangle 182", "rond 184", "bip", "plateau"}));
-    EXPECT_EQ(SautEffectue, 1);
-    Clique(183 + 19); // not listed, after a jump
-    EXPECT_EQ(j.Prend(), L({"message Cliquez une intersection marquee d'un rond!"}));
-    Clique(184);
-    EXPECT_EQ(j.Prend(), L({"dessine", "triangle 184", "rond 186", "bip", "plateau"}));
-    Clique(186);
-    const L apres = j.Prend();
-    const L attendu = {"dessine",
-                       "triangle 186",
-                       "bip",
-                       "plateau",
-                       "temps 00:00:05 00:00:00",
-                       "dessine",
-                       "bip",
-                       "plateau",
-                       "temps 00:00:05 00:00:00"};
-    EXPECT_EQ(apres, attendu);
+    DamierCourant = Position(180, {181, 183, 185, 30});
+    for (const auto& [c, attendu] : std::vector<std::pair<int32_t, L>>{
+             {180, {"bip", "dessine", "triangle 180", "rond 182", "plateau"}},
+             {182, {"dessine", "triangle 182", "rond 184", "bip", "plateau"}},
+             {184, {"dessine", "triangle 184", "rond 186", "bip", "plateau"}},
+             {186,
+              {"dessine", "triangle 186", "bip", "plateau", "temps", "dessine", "bip", "plateau",
+               "temps"}},
+         }) {
+        Joue(j, Clic(c));
+        EXPECT_EQ(j.Prend(), attendu) << c;
+    }
     EXPECT_EQ(ModeSaut, 0);
     EXPECT_EQ(EtatCase(DamierCourant, 30), Pierre);
     EXPECT_NE(EvaluationDroite, 0);
     EXPECT_EQ(EvaluationGauche, 0);
-}
-
-TEST_F(Controleur, PlacementPendantLaSelection) {
-    Met(Position(180, {181}));
-    Clique(180);
-    j.Prend();
-    Clique(5); // unlisted: a man, the selection stays, no reply
-    EXPECT_EQ(j.Prend(),
-              L({"dessine", "rond 5 sombre", "bip", "plateau", "temps 00:00:02 00:00:00"}));
-    EXPECT_EQ(ModeSaut, 1);
-    Clique(182); // the listed destination still makes the jump
-    EXPECT_EQ(CaseBalle(DamierCourant), 182);
-}
-
-TEST_F(Controleur, SautGagnantEtButs) {
-    Met(Position(180, {181, 182, 183, 184, 185, 186, 187, 188}));
-    Clique(180);
-    j.Prend();
-    Clique(189);
-    EXPECT_EQ(j.Prend(), L({"dessine", "triangle 189", "bip", "plateau",
-                            "message Le joueur gauche a gagne!"}));
-    EXPECT_EQ(PartieEnCours, 0);
-    EXPECT_STREQ(HorlogeGauche.texte, "00:00:00") << "a winning jump does not step the clocks";
-
-    NouvellePartie(j);
-    Met(Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}));
-    ButGaucheClicke(j); // not selected yet
-    EXPECT_EQ(j.Prend(), L({"temps 00:00:00 00:00:00", "dessine", "plateau"}));
-    Clique(180);
-    EXPECT_EQ(j.Prend(), L({"bip", "dessine", "triangle 180", "rond 361", "plateau"}));
-    ButDroitClicke(j); // not listed
-    EXPECT_EQ(j.Prend(), L{});
-    ButGaucheClicke(j);
-    EXPECT_EQ(j.Prend(),
-              L({"dessine", "triangle 361", "bip", "plateau", "message Le joueur droit a gagne!"}));
-    EXPECT_EQ(CaseBalle(DamierCourant), BUT_GAUCHE);
-    EXPECT_EQ(PartieEnCours, 0);
-}
-
-TEST_F(Controleur, CoupTermineEtNouvellePartie) {
-    Met(Position(180, {181, 161}));
-    Clique(180);
-    j.Prend();
-    CoupTermineClick(j); // right side human: only the clocks step
-    EXPECT_EQ(j.Prend(), L({"dessine", "plateau", "temps 00:00:01 00:00:00"}));
-    ButDroitClicke(j);
-    EXPECT_EQ(j.Prend(), L{});
-    EXPECT_EQ(ModeSaut, 0);
-
-    JoueurGauche = Dorvel; // left computer, right human: still no reply
-    CoupTermineClick(j);
-    EXPECT_EQ(j.Prend(), L({"dessine", "plateau", "temps 00:00:01 00:00:00"}));
-
-    JoueurDroit = Hurnavi; // a pass hands the move to the right computer
-    const Damier avant = DamierCourant;
-    CoupTermineClick(j);
-    EXPECT_NE(DamierCourant, avant);
-    EXPECT_EQ(j.Prend().size(), 3u + 4u);
-
-    EvaluationDroite = 77;
-    Clique(180);
-    ASSERT_EQ(ModeSaut, 1);
-    j.Prend();
-    NouveauClick(j);
-    EXPECT_EQ(j.Prend(), L({"temps 00:00:00 00:00:00", "dessine", "plateau"}));
-    EXPECT_EQ(DamierCourant, Position(180));
-    EXPECT_EQ(ModeSaut, 0);
-    EXPECT_EQ(PartieEnCours, 1);
-    EXPECT_EQ(EvaluationDroite, 77);
+    EXPECT_STREQ(HorlogeGauche.texte, "00:00:04") << "four clicks' time, charged once";
 }
 
 TEST_F(Controleur, MarqueDeLaReponse) {
-    // A reply that jumps: white dot on the ball, then the win is announced.
+    // A reply that jumps onto column 1: white dot on the ball, then the win is announced.
     JoueurDroit = Introspect;
-    Met(Position(XY(3, 5), {XY(2, 5)}));
-    Clique(300);
+    DamierCourant = Position(XY(3, 5), {XY(2, 5)});
+    Joue(j, Clic(300));
     L r = j.Prend();
     EXPECT_EQ(r[5], "dessine");
     EXPECT_EQ(r[6], "rond " + std::to_string(XY(1, 5)));
@@ -205,23 +452,9 @@ TEST_F(Controleur, MarqueDeLaReponse) {
     EXPECT_EQ(PartieEnCours, 0);
     EXPECT_EQ(EvaluationDroite, VICTOIRE);
 
-    JoueurDroit = Hurnavi;
-    PartieEnCours = 1;
-    // A reply that places: black dot on its man.
-    Met(Position(180));
-    Clique(300);
-    r = j.Prend();
-    EXPECT_EQ(r[6], "rond 179 sombre");
-    EXPECT_EQ(r.size(), 10u) << "no message";
-
-    // Both sides computers: the right one replies to a click.
-    JoueurGauche = Gusmir;
-    Met(Position(180));
-    Clique(300);
-    EXPECT_EQ(j.Prend()[6], "rond 179 sombre");
-
     // Nothing new: the dot falls on the human's man.
     EXPECT_EQ(CaseAMarquer(Position(180, {3}), Position(180, {3}), 3), 3);
     EXPECT_EQ(CaseAMarquer(Position(180), Position(180, {3, 9}), 0), 9);
+    EXPECT_EQ(CaseAMarquer(Position(180), Position(180, {0}), 7), 0);
     EXPECT_EQ(CaseAMarquer(Position(180, {181}), Position(BUT_DROIT), 0), BUT_DROIT);
 }

@@ -113,22 +113,40 @@ TEST(PositionTexte, FichiersRefusesLaissentLaPositionIntacte) {
     }
 }
 
-TEST(PositionTexte, LecteurTolerant) {
+// How the reader takes its lines: one row per line that holds cells, whatever else the line
+// holds or however it ends.
+TEST(PositionTexte, LignesDuLecteur) {
     const std::string bon = Depart();
     Damier attendu{};
     PlacerBalleInitiale(attendu);
-    std::string crlf;
+    std::string crlf, sansBords, tabulations;
     for (char c : bon)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const std::string cas[] = {
-        crlf,
-        bon + "@@@ O O O garbage after the end mark\n",
-        "# a comment line\n" + Remplace(bon, "/ -", "/ o 0 -"),
+    for (char c : bon)
+        if (c != '|' && c != '/' && c != '\\' && c != '-') sansBords += c;
+    for (char c : bon)
+        tabulations += c == ' ' ? '\t' : c;
+    const struct {
+        const char* nom;
+        std::string texte;
+    } cas[] = {
+        {"as written", bon},
+        {"CR LF line ends", crlf},
+        {"no border characters", sansBords},
+        {"tabs for spaces", tabulations},
+        {"end mark on the last row's line",
+         Remplace(bon, "| \n\\- - - - - - - - - - - - - - - - - - - / \n!", "| !")},
+        {"end mark right after the last cell",
+         Remplace(bon, "+ | \n\\- - - - - - - - - - - - - - - - - - - / \n!", "+!")},
+        {"blank lines between rows", Remplace(bon, "| \n| ", "| \n\n\n| ")},
+        {"comment and noise lines", "# a comment line\n" + Remplace(bon, "/ -", "/ o 0 -")},
+        {"text after the end mark", bon + "@@@ O O O garbage after the end mark\n"},
     };
-    for (const auto& texte : cas) {
-        Damier d{};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Damier d = Position(5, {6});
         std::string erreur;
-        EXPECT_TRUE(LitDamierTexte(texte, d, erreur)) << erreur;
+        EXPECT_TRUE(LitDamierTexte(c.texte, d, erreur)) << erreur;
         EXPECT_EQ(d, attendu);
     }
 }

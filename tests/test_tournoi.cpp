@@ -168,6 +168,13 @@ TEST_F(Tournoi, FichierImpossible) {
     ActiverTournoi1Click(a, PartieSimulee);
     fs::current_path(ici);
     EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
+    // The players chosen before come back all the same, and the labels say so: the next click
+    // gets its reply from them.
+    EXPECT_EQ(JoueurGauche, Hurnavi);
+    EXPECT_EQ(JoueurDroit, Hurnavi);
+    ASSERT_FALSE(a.noms.empty());
+    EXPECT_EQ(a.noms.back(), std::make_pair(int32_t{Hurnavi}, int32_t{Hurnavi}));
+    EXPECT_TRUE(fs::is_directory(dossier / "ResultaTournoi")) << "nothing replaced it";
 }
 
 namespace {
