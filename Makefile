@@ -10,7 +10,7 @@ CMAKE_FLAGS ?=
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build build-asan test test-plain test-asan bench run install clean fuzz
+.PHONY: all setup build build-asan test test-plain test-asan bench run install clean fuzz package
 
 all: build
 
@@ -38,6 +38,11 @@ run: build
 
 bench: build
 	$(BUILD)/cli/brandovel-cli bench
+
+# The Debian package brandovel_<version>_<arch>.deb in $(BUILD)/, its contents checked.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	cmake -DPAQUET="$$(ls $(BUILD)/brandovel_*.deb)" -P tests/ContenuPaquet.cmake
 
 # Each libFuzzer target runs FUZZ_SECONDS on a copy of its seed corpus (fuzz/corpus/NAME).
 fuzz:

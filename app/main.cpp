@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "FenetreKorvanet.h"
+#include "Traductions.h"
+#include "Version.h"
 
 namespace {
 // Qt aborts with a terse message when there is no display; say what to do instead.
@@ -17,9 +19,28 @@ bool AUnAffichage() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
+
+// --help and --version, answered before any window is opened (and without a display).
+bool OptionsSeules(int argc, char** argv, int& code) {
+    for (int i = 1; i < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == "--version" || option == "-v") {
+            std::printf("brandovel %s\n", BRANDOVEL_VERSION);
+        } else if (option == "--help" || option == "-h") {
+            std::printf("Usage: brandovel [--help] [--version] [Qt options]\n"
+                        "Opens the Brandovel game window. See brandovel(6).\n");
+        } else {
+            continue;
+        }
+        code = std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    if (int code = 0; OptionsSeules(argc, argv, code)) return code;
     if (!AUnAffichage()) {
         std::fputs("brandovel: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
                    "Brandovel needs a desktop session. Without one, run it under a virtual X "
@@ -29,7 +50,9 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("Brandovel");
+    QApplication::setApplicationVersion(BRANDOVEL_VERSION);
     QApplication::setDesktopFileName("org.brandovel.Brandovel");
+    InstallerTraductionsQt(application, QLocale::system());
     try {
         TBrandovel Brandovel;
         Brandovel.show();

@@ -25,6 +25,7 @@
 #include "Successeurs.h"
 #include "SuiteBench.h"
 #include "Tournoi.h"
+#include "Version.h"
 
 namespace {
 
@@ -297,6 +298,8 @@ int Principal(int argc, char** argv) {
     app.name("brandovel-cli");
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::help);
+    app.set_version_flag("--version", std::string("brandovel-cli ") + BRANDOVEL_VERSION,
+                         "print the version and exit");
 
     Options search, successors, eval;
     CLI::App* cSearch = app.add_subcommand(

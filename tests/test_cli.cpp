@@ -147,6 +147,9 @@ TEST_F(Cli, ErreursClaires) {
     const Sortie aide = Lance("search --help");
     EXPECT_EQ(aide.code, 0);
     EXPECT_NE(aide.out.find("--player"), std::string::npos);
+    const Sortie version = Lance("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("brandovel-cli ") + BRANDOVEL_VERSION_PROJET + "\n");
 }
 
 TEST_F(Cli, GameUneLigneParCoup) {

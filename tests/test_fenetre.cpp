@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +31,7 @@
 #include "Plateforme.h"
 #include "PositionTexte.h"
 #include "Tournoi.h"
+#include "Traductions.h"
 
 namespace {
 
@@ -107,6 +112,17 @@ TEST_F(Fenetre, EtatAuDemarrage) {
             if (x >= bx && x < bx + 23 && y >= by && y < by + 23) continue;
             ASSERT_EQ(Ecran(x, y), goban.Pixel(x, y)) << x << "," << y;
         }
+}
+
+// The window keeps the size its board and controls need: it cannot be stretched.
+TEST_F(Fenetre, TailleFixe) {
+    f->show();
+    f->layout()->activate();
+    EXPECT_EQ(f->minimumSize(), f->maximumSize());
+    EXPECT_GE(f->minimumWidth(), 750);
+    EXPECT_GE(f->minimumHeight(), 514);
+    f->resize(1200, 900);
+    EXPECT_EQ(f->size(), f->minimumSize());
 }
 
 TEST_F(Fenetre, ImageAbsente) {
@@ -456,4 +472,28 @@ TEST(Images, LeProgrammeRedessineLesImagesDuDepot) {
     }
     EXPECT_EQ(comparees, 12);
     fs::remove_all(dossier);
+}
+
+// Qt's own dialogs and buttons speak the user's language once its translations are loaded.
+// Run a second time by CTest under LANG=fr_FR.UTF-8, where the system locale must be French.
+TEST(Traductions, BoutonsDesDialogues) {
+    const QLocale systeme = QLocale::system();
+    if (std::getenv("BRANDOVEL_LOCALE_FRANCAISE")) {
+        ASSERT_EQ(systeme.language(), QLocale::French) << systeme.name().toStdString();
+    }
+    const QLocale langue =
+        systeme.language() == QLocale::French ? systeme : QLocale(QLocale::French, QLocale::France);
+    ASSERT_TRUE(InstallerTraductionsQt(*qApp, langue)) << "qt6-translations-l10n is installed";
+    QDialogButtonBox boutons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(boutons.button(QDialogButtonBox::Cancel)->text().remove('&'), "Annuler");
+    EXPECT_EQ(boutons.button(QDialogButtonBox::Save)->text().remove('&'), "Enregistrer");
+    // The game's own captions are French already and are not touched.
+    TBrandovel f;
+    EXPECT_EQ(f.Nouveau->text(), "Nouvelle Partie");
+    EXPECT_EQ(f.Fichier1->title(), "Fichier");
+    for (QTranslator* t : qApp->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
+
+    EXPECT_FALSE(InstallerTraductionsQt(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)))
+        << "English needs no translation";
 }

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -212,6 +213,8 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     connect(EnregistrerPosition1, &QAction::triggered, this,
             [this] { EnregistrerPosition1Click(); });
 
+    // The window keeps the size its board and controls need: stretching it would only add grey.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(20, 7);
 }
 
