@@ -1,7 +1,7 @@
 #include <chrono>
 #include <string>
 
-#include "Moteur.h"
+#include "Chercher.h"
 #include "PositionTexte.h"
 #include "SuiteBench.h"
 
@@ -18,6 +18,20 @@ struct Fnv {
     }
 };
 
+struct Mesure {
+    uint64_t noeuds = 0;
+    double secondes = 0;
+};
+
+Reponse Chrono(const Requete& r, Moteur m, Mesure& mesure, double& duree) {
+    const auto debut = std::chrono::steady_clock::now();
+    const Reponse reponse = Chercher(r, m);
+    duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    mesure.noeuds += reponse.noeuds;
+    mesure.secondes += duree;
+    return reponse;
+}
+
 } // namespace
 
 bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
@@ -33,40 +47,64 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
 
     Fnv fnv;
     BilanBench total;
+    Mesure litteralTotal, rapideTotal;
+    double pire = 0;
+    const char* pireNom = "";
+    int32_t pireType = 0, pireCote = 0;
+    std::fprintf(sortie, "%-11s %9s %12s %9s %12s %12s %9s %8s\n", "player", "positions", "literal",
+                 "seconds", "nps", "fast", "seconds", "ratio");
     for (int32_t type = Simplet; type <= Introspect; ++type) {
-        BilanBench joueur;
-        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-            JoueurGauche = cote == CoteGauche ? type : Humain;
-            JoueurDroit = cote == CoteDroit ? type : Humain;
+        Mesure litteral, rapide;
+        int32_t recherches = 0;
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
             for (int32_t i = 0; i < NombrePositionsBench; ++i) {
-                CoteMoteur = cote;
-                ChoisirProfondeur();
-                const uint64_t avant = NoeudsRecherche;
-                const auto debut = std::chrono::steady_clock::now();
-                const int32_t v = Recherche(positions[i], 0, -VICTOIRE, VICTOIRE);
-                const auto fin = std::chrono::steady_clock::now();
-                joueur.noeuds += NoeudsRecherche - avant;
-                joueur.secondes += std::chrono::duration<double>(fin - debut).count();
-                ++joueur.recherches;
-                fnv.Mot(static_cast<uint32_t>(v));
-                for (const uint32_t w : CoupChoisi.w)
+                const Requete r{positions[i], cote, type};
+                double duree = 0;
+                const Reponse l = Chrono(r, Moteur::Litteral, litteral, duree);
+                const Reponse f = Chrono(r, Moteur::Rapide, rapide, duree);
+                if (duree > pire) {
+                    pire = duree;
+                    pireNom = PositionsBench[i].nom;
+                    pireType = type;
+                    pireCote = cote;
+                }
+                if (l.valeur != f.valeur || !(l.choisi == f.choisi)) {
+                    ++total.desaccords;
+                    std::fprintf(sortie, "disagree %s %s side %d: literal %d fast %d\n",
+                                 NomsJoueurs[type], PositionsBench[i].nom, cote, l.valeur,
+                                 f.valeur);
+                }
+                ++recherches;
+                fnv.Mot(static_cast<uint32_t>(f.valeur));
+                for (const uint32_t w : f.choisi.w)
                     fnv.Mot(w);
             }
-        }
-        const double nps = joueur.secondes > 0 ? joueur.noeuds / joueur.secondes : 0;
-        std::fprintf(sortie, "%-11s positions %3d nodes %12llu seconds %9.3f nps %12.0f\n",
-                     NomsJoueurs[type], joueur.recherches,
-                     static_cast<unsigned long long>(joueur.noeuds), joueur.secondes, nps);
-        total.noeuds += joueur.noeuds;
-        total.secondes += joueur.secondes;
-        total.recherches += joueur.recherches;
+        std::fprintf(sortie, "%-11s %9d %12llu %9.3f %12.0f %12llu %9.3f %8.1f\n",
+                     NomsJoueurs[type], recherches,
+                     static_cast<unsigned long long>(litteral.noeuds), litteral.secondes,
+                     litteral.secondes > 0 ? litteral.noeuds / litteral.secondes : 0,
+                     static_cast<unsigned long long>(rapide.noeuds), rapide.secondes,
+                     rapide.secondes > 0 ? litteral.secondes / rapide.secondes : 0);
+        litteralTotal.noeuds += litteral.noeuds;
+        litteralTotal.secondes += litteral.secondes;
+        rapideTotal.noeuds += rapide.noeuds;
+        rapideTotal.secondes += rapide.secondes;
+        total.recherches += recherches;
     }
-    const double nps = total.secondes > 0 ? total.noeuds / total.secondes : 0;
-    std::fprintf(sortie, "%-11s positions %3d nodes %12llu seconds %9.3f nps %12.0f\n", "total",
-                 total.recherches, static_cast<unsigned long long>(total.noeuds), total.secondes,
-                 nps);
+    total.noeuds = rapideTotal.noeuds;
+    total.secondes = rapideTotal.secondes;
+    total.secondesLitteral = litteralTotal.secondes;
+    std::fprintf(sortie, "%-11s %9d %12llu %9.3f %12.0f %12llu %9.3f %8.1f\n", "total",
+                 total.recherches, static_cast<unsigned long long>(litteralTotal.noeuds),
+                 litteralTotal.secondes,
+                 litteralTotal.secondes > 0 ? litteralTotal.noeuds / litteralTotal.secondes : 0,
+                 static_cast<unsigned long long>(rapideTotal.noeuds), rapideTotal.secondes,
+                 rapideTotal.secondes > 0 ? litteralTotal.secondes / rapideTotal.secondes : 0);
+    std::fprintf(sortie, "slowest fast search %.3f s (%s, %s, side %d)\n", pire,
+                 NomsJoueurs[pireType], pireNom, pireCote);
+    std::fprintf(sortie, "agree %s\n", total.desaccords == 0 ? "yes" : "no");
     std::fprintf(sortie, "signature %016llx\n", static_cast<unsigned long long>(fnv.h));
     total.signature = fnv.h;
     if (bilan) *bilan = total;
-    return true;
+    return total.desaccords == 0;
 }

@@ -12,13 +12,17 @@ extern const PositionBench PositionsBench[];
 extern const int32_t NombrePositionsBench;
 
 struct BilanBench {
-    uint64_t noeuds = 0;
-    double secondes = 0;
+    uint64_t noeuds = 0;         // the fast engine's
+    double secondes = 0;         // the fast engine's
+    double secondesLitteral = 0; // the literal engine's, on the same searches
+    int32_t desaccords = 0;      // searches where the two engines differ
     int32_t recherches = 0;
     uint64_t signature = 0;
 };
 
-// Searches every position of the suite with every computer player for both sides, printing
-// one line per player, a total line and the signature of the values and chosen moves.
-// Returns false (after a message on standard error) when a suite position does not read.
+// Searches every position of the suite with every computer player for both sides, with the
+// literal engine and with the fast one, printing one line per player (nodes, seconds, the time
+// ratio), a total line, the slowest fast search, whether every answer agreed and the signature
+// of the values and chosen moves. False when a suite position does not read or the engines
+// disagree.
 bool LanceBench(std::FILE* sortie, BilanBench* bilan = nullptr);

@@ -11,12 +11,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 
+#include "Chercher.h"
 #include "Controleur.h"
 #include "Horloges.h"
 #include "Moteur.h"
@@ -96,27 +98,45 @@ struct Options {
     std::string joueur;
     std::string cote;
     std::string fichier;
+    std::vector<std::string> fichiers; // search takes several
     int32_t profondeur = 0;
+    bool litteral = false;
+    bool stats = false;
 };
 
-void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis) {
+void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis, bool plusieurs = false) {
     c->add_option("--player", o.joueur, "player name or kind number")
         ->required()
         ->check(ValidateurJoueur(humainPermis));
     c->add_option("--side", o.cote, "side the player is on: left or right")
         ->required()
         ->check(ValidateurCote);
-    c->add_option("FILE", o.fichier, "position file, - for standard input")->required();
+    if (plusieurs)
+        c->add_option("FILE", o.fichiers, "position files, - for standard input")->required();
+    else
+        c->add_option("FILE", o.fichier, "position file, - for standard input")->required();
 }
 
+// One block per file, in order, an empty line between blocks. A file that does not read
+// stops the command (exit 1) after the blocks before it.
 int CommandeSearch(const Options& o) {
-    Damier d{};
-    if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
-    PrepareMoteur(o.joueur, o.cote);
-    ChoisirProfondeur();
-    const int32_t v = Recherche(d, 0, -VICTOIRE, VICTOIRE);
-    std::printf("value %d\nball %d\n%s", v, CaseBalle(CoupChoisi),
-                EcritDamierTexte(CoupChoisi).c_str());
+    const int32_t cote = CoteDepuisNom(o.cote);
+    const int32_t type = TypeDepuisNom(o.joueur);
+    for (std::size_t i = 0; i < o.fichiers.size(); ++i) {
+        Damier d{};
+        if (!LitPosition(o.fichiers[i], d)) return EXIT_ERREUR;
+        const auto debut = std::chrono::steady_clock::now();
+        const Reponse r = Chercher({d, cote, type}, o.litteral ? Moteur::Litteral : Moteur::Rapide);
+        const double secondes =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        std::printf("%svalue %d\nball %d\n%s", i > 0 ? "\n" : "", r.valeur, CaseBalle(r.choisi),
+                    EcritDamierTexte(r.choisi).c_str());
+        if (o.stats) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "stats nodes %llu seconds %.6f\n",
+                         static_cast<unsigned long long>(r.noeuds), secondes);
+        }
+    }
     return 0;
 }
 
@@ -304,7 +324,11 @@ int Principal(int argc, char** argv) {
     Options search, successors, eval;
     CLI::App* cSearch = app.add_subcommand(
         "search", "search FILE as PLAYER on SIDE; print the value, the ball and the chosen move");
-    OptionsCommunes(cSearch, search, false);
+    OptionsCommunes(cSearch, search, false, true);
+    cSearch->add_flag("--literal", search.litteral,
+                      "search with the literal engine (the reference) instead of the fast one");
+    cSearch->add_flag("--stats", search.stats,
+                      "print 'stats nodes N seconds S' on standard error after each search");
 
     CLI::App* cSucc = app.add_subcommand(
         "successors", "list the successors of FILE under PLAYER's rules, in generation order");

@@ -35,11 +35,12 @@ void ExigerUneBalle(const Damier& d) {
         Exiger(balles == 0 && (balle == BUT_GAUCHE || balle == BUT_DROIT));
 }
 
-// A successor of p adds exactly one man, or moves the ball by jumps that remove men.
+// A successor of p adds exactly one man where the ball is not, or moves the ball by jumps that
+// remove men (a chain may bring the ball back to where it started).
 void ExigerSuccesseur(const Damier& p, const Damier& s) {
     ExigerUneBalle(s);
-    if (CaseBalle(s) == CaseBalle(p)) {
-        Exiger(Hommes(s) == Hommes(p) + 1);
+    if (Hommes(s) >= Hommes(p)) {
+        Exiger(Hommes(s) == Hommes(p) + 1 && CaseBalle(s) == CaseBalle(p));
         for (int32_t k = 0; k < CASES_MAX; ++k)
             Exiger(EtatCase(p, k) == EtatCase(s, k) ||
                    (EtatCase(p, k) == Vide && EtatCase(s, k) == Pierre));

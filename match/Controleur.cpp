@@ -1,5 +1,6 @@
 #include "Controleur.h"
 
+#include "Chercher.h"
 #include "Horloges.h"
 #include "Moteur.h"
 #include "TableauBorne.h"
@@ -83,11 +84,12 @@ void AdopterCoupChoisi(Affichage& a, int32_t marque) {
 }
 
 int32_t ChercherPour(int32_t cote) {
+    const Reponse r =
+        Chercher({DamierCourant, cote, cote == CoteGauche ? JoueurGauche : JoueurDroit});
     CoteMoteur = cote;
-    ChoisirProfondeur();
-    const int32_t v = Recherche(DamierCourant, 0, -VICTOIRE, VICTOIRE);
-    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = v;
-    return v;
+    CoupChoisi = r.choisi;
+    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = r.valeur;
+    return r.valeur;
 }
 
 void JouerCoupMoteur(Affichage& a, int32_t p) {

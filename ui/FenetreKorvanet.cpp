@@ -32,15 +32,6 @@ std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue
 namespace {
 const char* const FiltrePositions = "Korv files (*.korv)";
 
-const char* const NomsEntreesJoueurs[3][8] = {
-    {},
-    {"Humain1", "Joueur11", "Joueur21", "Joueur31", "Joueur41", "Joueur51", "Joueur61",
-     "Introspect1"},
-    {"Humain2", "Joueur12", "Joueur22", "Joueur32", "Joueur42", "Joueur52", "Joueur62",
-     "Introspect2"},
-};
-const char* const TextesEntreesJoueurs[8] = {"Humain", "Simplet", "Tulvane",  "Dorvel",
-                                             "Gusmir", "Welkamp", "Hur Navi", "Introspect"};
 } // namespace
 
 // A label takes its new text, fits it, and shows it at once.
@@ -146,8 +137,9 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     JoueurDroit1 = Menu("Joueur Droit", "JoueurDroit1");
     for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
         for (int32_t type = 0; type < NOMBRE_TYPES; ++type) {
+            const std::string nom = std::string(Joueurs[type].entree) + std::to_string(cote);
             QAction* a = Entree(cote == CoteGauche ? JoueurGauche1 : JoueurDroit1,
-                                TextesEntreesJoueurs[type], NomsEntreesJoueurs[cote][type]);
+                                Joueurs[type].legende, nom.c_str());
             a->setCheckable(true);
             EntreesJoueurs[cote][type] = a;
             connect(a, &QAction::triggered, this, [this, cote, type] { JoueurClick(cote, type); });

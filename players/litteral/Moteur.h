@@ -1,27 +1,11 @@
 #pragma once
-// The computer players: roster, one alpha-beta search for all seven, and the dispatches by
-// player kind (depth, successors, evaluation).
+// The literal engine: one alpha-beta search for all seven players over global state, exactly
+// as the rules describe it, with the dispatches by player kind (depth, successors, evaluation).
+// It is the reference the fast engine is tested against, and what `--literal` runs.
 #include <cstdint>
 
 #include "Damier.h"
-
-constexpr int32_t VICTOIRE = 1000000;
-constexpr int32_t MAX_SUCCESSEURS = 1000;
-constexpr int32_t PROFONDEUR_LIMITE = 36;
-
-enum TypeJoueur : int32_t {
-    Humain = 0,
-    Simplet = 1,
-    Tulvane = 2,
-    Dorvel = 3,
-    Gusmir = 4,
-    Welkamp = 5,
-    Hurnavi = 6,
-    Introspect = 7,
-};
-constexpr int32_t NOMBRE_TYPES = 8;
-
-extern const char NomsJoueurs[NOMBRE_TYPES][20];
+#include "Joueurs.h"
 
 extern int32_t CoteMoteur;         // side the engine searches for; values are from its view
 extern int32_t JoueurGauche;       // kind of the left side

@@ -85,7 +85,8 @@ void PoseDevantBalle(const Damier& p, ListeSuccesseurs& liste) {
 
 void GenereSuccesseurs(const Damier& p, ListeSuccesseurs& liste) {
     const int32_t type = TypeMoteur();
-    if (type == Humain || type == Simplet) {
+    const RegleSuccesseurs regle = FicheDe(type).successeurs;
+    if (regle == RegleSuccesseurs::CasesVides) {
         EnumereSauts(p, liste, nullptr);
         PoseSurCasesVides(p, liste);
         return;
@@ -93,13 +94,12 @@ void GenereSuccesseurs(const Damier& p, ListeSuccesseurs& liste) {
     int32_t* atteintes = CasesAtteintes[type];
     ViderTableauBorne(atteintes);
     AjouteElementTableauBorne(atteintes, CaseBalle(p), CAPACITE_ATTEINTES);
-    switch (type) {
-    case Tulvane:
-    case Introspect:
+    switch (regle) {
+    case RegleSuccesseurs::AtteintesEtVoisines:
         EnumereSauts(p, liste, atteintes);
         PoseSurAtteintesEtVoisines(p, liste, atteintes);
         break;
-    case Gusmir:
+    case RegleSuccesseurs::DevantOuVoisines:
         if (ProfondeurCourante % 2 != 0) {
             EnumereSauts(p, liste, atteintes);
             PoseSurVoisines(p, liste, atteintes);
@@ -108,7 +108,7 @@ void GenereSuccesseurs(const Damier& p, ListeSuccesseurs& liste) {
             EnumereSauts(p, liste, atteintes);
         }
         break;
-    default: // Dorvel, Welkamp, Hurnavi
+    default:
         EnumereSauts(p, liste, atteintes);
         PoseSurVoisines(p, liste, atteintes);
         break;

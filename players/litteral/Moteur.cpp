@@ -3,9 +3,6 @@
 #include "Evaluations.h"
 #include "Successeurs.h"
 
-const char NomsJoueurs[NOMBRE_TYPES][20] = {"Humain", "Simplet", "Tulvane", "Dorvel",
-                                            "Gusmir", "Welkamp", "Hurnavi", "Introspect"};
-
 int32_t CoteMoteur = CoteGauche;
 int32_t JoueurGauche = Humain;
 int32_t JoueurDroit = Introspect;
@@ -15,8 +12,6 @@ Damier CoupChoisi{};
 uint64_t NoeudsRecherche = 0;
 
 namespace {
-
-constexpr int32_t ProfondeurParType[NOMBRE_TYPES] = {3, 3, 4, 4, 6, 4, 1, 4};
 
 // One successor list per depth, reused by every node of that depth.
 ListeSuccesseurs ListesParProfondeur[PROFONDEUR_LIMITE];
@@ -32,26 +27,27 @@ int32_t TypeMoteur() {
 }
 
 void ChoisirProfondeur() {
-    ProfondeurMax = ProfondeurParType[TypeMoteur()];
+    ProfondeurMax = FicheDe(TypeMoteur()).profondeur;
 }
 
 int32_t Evalue(const Damier& p) {
-    switch (TypeMoteur()) {
-    case Tulvane:
+    switch (FicheDe(TypeMoteur()).evaluation) {
+    case RegleEvaluation::PorteesSomme:
         return EvalueTulvane(p);
-    case Dorvel:
+    case RegleEvaluation::Positionnelle:
         return EvalueDorvel(p);
-    case Gusmir:
+    case RegleEvaluation::Decidee:
         return EvalueGusmir(p);
-    case Welkamp:
+    case RegleEvaluation::ColonneSeule:
         return EvalueWelkamp(p);
-    case Hurnavi:
+    case RegleEvaluation::RayonImpair:
         return EvalueHurnavi(p);
-    case Introspect:
+    case RegleEvaluation::ColonnePlusPortee:
         return EvalueIntrospect(p);
-    default:
-        return EvalueSimplet(p);
+    case RegleEvaluation::Colonne:
+        break;
     }
+    return EvalueSimplet(p);
 }
 
 // CoteMoteur is 1 or 2; any other value counts as the right side.

@@ -1,0 +1,28 @@
+#pragma once
+// The one way to ask a computer player for its move: a request (position, side, kind) in, an
+// answer (value, chosen position, nodes) out. The window, the computer games, the tournament,
+// the console and the bench call only this; whoever shows the value or plays the move sets
+// its own state from the answer.
+#include <cstdint>
+
+#include "Damier.h"
+#include "Joueurs.h"
+
+struct Requete {
+    Damier position;
+    int32_t cote; // CoteGauche or CoteDroit: the side the player plays
+    int32_t type; // TypeJoueur; its depth comes from the roster
+};
+
+struct Reponse {
+    int32_t valeur; // the position's value for that side: VICTOIRE won, -VICTOIRE lost
+    Damier choisi;  // the position to play (the one given when there is nothing to play)
+    uint64_t noeuds;
+};
+
+enum class Moteur {
+    Rapide,   // the default: same values and moves, much faster, one engine per thread
+    Litteral, // the rules' own search over global state (the reference); one at a time
+};
+
+Reponse Chercher(const Requete& requete, Moteur moteur = Moteur::Rapide);

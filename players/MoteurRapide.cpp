@@ -1,0 +1,719 @@
+#include "MoteurRapide.h"
+
+#include <cstring>
+#include <vector>
+
+#include "Geometrie.h"
+
+// Why the values and moves are those of the literal engine:
+// - a node's value depends only on its position and its depth (the side and the kind are fixed
+//   for a search), so a table keyed by both may answer for any node it has seen;
+// - the successors of a node are generated in the literal order, the 1000-successor cap counted
+//   on the full list, duplicates included; a duplicate has its earlier twin's value, so it need
+//   not be searched;
+// - inner nodes are searched in any order with fail-soft bounds, so the root receives exact
+//   values within its window, and the root itself walks its successors in generation order and
+//   keeps the first best, exactly as the literal search does;
+// - the reach walks follow the same directions in the same order with the same jump count, so
+//   the 100 000-jump guard and the early return at +-20 stop them at the same place.
+
+namespace {
+
+constexpr int32_t MOTS = 6; // 6 x 64 bits hold the 361 intersections
+constexpr int32_t AUCUN = -1;
+constexpr int32_t NIVEAUX = 8; // deepest roster depth (6) and the leaves, with room to spare
+
+struct Bits {
+    uint64_t m[MOTS];
+};
+inline bool Test(const Bits& b, int32_t k) {
+    return (b.m[k >> 6] >> (k & 63)) & 1u;
+}
+inline void Poser(Bits& b, int32_t k) {
+    b.m[k >> 6] |= uint64_t{1} << (k & 63);
+}
+inline void Oter(Bits& b, int32_t k) {
+    b.m[k >> 6] &= ~(uint64_t{1} << (k & 63));
+}
+
+// Zobrist keys: one per man's cell, per place of the ball, per depth.
+struct Cles {
+    uint64_t homme[CASES_MAX];
+    uint64_t balle[CASES_MAX + 2];
+    uint64_t profondeur[PROFONDEUR_LIMITE];
+};
+
+const Cles& LesCles() {
+    static const Cles cles = [] {
+        Cles c{};
+        uint64_t x = 0x9E3779B97F4A7C15ull;
+        auto suivant = [&x] {
+            uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return z ^ (z >> 31);
+        };
+        for (uint64_t& k : c.homme)
+            k = suivant();
+        for (uint64_t& k : c.balle)
+            k = suivant();
+        for (uint64_t& k : c.profondeur)
+            k = suivant();
+        return c;
+    }();
+    return cles;
+}
+
+inline int32_t Absolu(int32_t v) {
+    return v < 0 ? -v : v;
+}
+
+} // namespace
+
+struct MoteurRapide::Etat {
+    // A successor: a man placed on `pose`, or the jump chain `chaine` of the node's level.
+    struct Coup {
+        int32_t pose;   // the cell, or AUCUN for a chain
+        int32_t chaine; // index in the level's chains
+        uint64_t delta; // what the move XORs into the position's key
+        int32_t rang;   // its place in the generation order (duplicates counted)
+    };
+    struct Chaine {
+        Bits otes;     // the men the chain removes
+        int32_t balle; // where the ball ends: a cell or a goal
+    };
+    // One node's successors, reused by every node of its depth.
+    struct Niveau {
+        Coup coups[MAX_SUCCESSEURS];
+        Chaine chaines[MAX_SUCCESSEURS];
+        int32_t nCoups;
+        int32_t nChaines;
+        int32_t total; // successors in the generation order, duplicates included (the cap)
+        Bits posees;   // cells that already have a placement in this list
+        int32_t atteintes[CASES_MAX + 2];
+        int32_t nAtteintes;
+        Bits vues; // cells in `atteintes`
+        int32_t ordre[MAX_SUCCESSEURS];
+        uint64_t tueurs[2]; // moves that cut this depth off lately
+    };
+    enum Drapeau : uint8_t { Exacte, Minorant, Majorant };
+    struct Entree {
+        uint64_t cle;
+        int32_t valeur;
+        int32_t meilleur; // rang of the best move, or AUCUN
+        uint32_t passe;   // the search that wrote it
+        uint8_t profondeur;
+        uint8_t drapeau;
+    };
+    struct EntreeEval {
+        uint64_t cle;
+        int32_t valeur;
+        uint32_t passe;
+    };
+    static constexpr uint32_t TAILLE_TABLE = 1u << 17;      // 3 MB
+    static constexpr uint32_t TAILLE_CACHE_EVAL = 1u << 15; // 0.5 MB
+
+    // The search's parameters.
+    int32_t cote = CoteGauche;
+    int32_t profondeurMax = 1;
+    RegleSuccesseurs regle = RegleSuccesseurs::CasesVides;
+    RegleEvaluation evaluation = RegleEvaluation::Colonne;
+
+    // The position being searched, changed and restored move by move.
+    Bits hommes{};
+    int32_t balle = 0;
+    uint64_t cle = 0;
+
+    int16_t premierPas[CASES_MAX][8]; // first cell of a jump, or AUCUN off the board
+    std::vector<Niveau> niveaux = std::vector<Niveau>(NIVEAUX);
+    std::vector<Entree> table = std::vector<Entree>(TAILLE_TABLE);
+    std::vector<EntreeEval> cacheEval = std::vector<EntreeEval>(TAILLE_CACHE_EVAL);
+    uint32_t passe = 0;
+    uint64_t noeuds = 0;
+
+    Etat() {
+        for (int32_t b = 0; b < CASES_MAX; ++b)
+            for (int32_t j = 0; j < 8; ++j) {
+                const int32_t s = DirectionsSaut[j];
+                int32_t c = b + s;
+                if (BordDroit[b] && (s == 1 || s == 20 || s == -18)) c = AUCUN;
+                if (BordGauche[b] && (s == -1 || s == -20 || s == 18)) c = AUCUN;
+                if (c < 0 || c >= CASES_MAX) c = AUCUN;
+                premierPas[b][j] = static_cast<int16_t>(c);
+            }
+    }
+
+    // ---- the rules on the set of men ----
+
+    bool Vide(int32_t k) const { return !Test(hommes, k) && k != balle; }
+
+    // The jump of a ball on b in direction j (the ball itself is no man): a landing cell, a
+    // goal, or AUCUN. With `lus`, every cell looked at is noted there.
+    template <bool Noter> int32_t Saut(int32_t b, int32_t j, Bits* lus) const {
+        int32_t c = premierPas[b][j];
+        if (c < 0) return AUCUN;
+        if constexpr (Noter) Poser(*lus, c);
+        if (!Test(hommes, c)) return AUCUN;
+        const int32_t s = DirectionsSaut[j];
+        while (!Bord[c] && Test(hommes, c)) {
+            c += s;
+            if constexpr (Noter) Poser(*lus, c);
+        }
+        if (!Test(hommes, c)) return c;
+        if (BordGauche[c]) return BUT_GAUCHE;
+        if (BordDroit[c]) return BUT_DROIT;
+        return AUCUN;
+    }
+
+    // 0, CoteGauche or CoteDroit, as Gagnant.
+    int32_t Gagnant() const {
+        if (balle == BUT_DROIT || (balle < CASES_MAX && Colonne[balle] == 19)) return CoteGauche;
+        if (balle == BUT_GAUCHE || (balle < CASES_MAX && Colonne[balle] == 1)) return CoteDroit;
+        return 0;
+    }
+    bool Perdue() const { return Gagnant() == (cote == CoteGauche ? CoteDroit : CoteGauche); }
+    bool Gagnee() const { return Gagnant() == cote; }
+
+    // ---- evaluations ----
+
+    int32_t PourMoteur(int32_t v) const { return cote == CoteGauche ? v : -v; }
+
+    // The reach walk: the largest (Max) or smallest column the ball stands on along its chains,
+    // +-20 for the goal it looks for; at most PORTEE_SAUTS_MAX landing jumps, counted and cut as
+    // the literal walk does.
+    template <bool Max, bool Noter> struct Marche {
+        Etat& e;
+        Bits* lus;
+        int32_t sauts = 0;
+        bool limite = false;
+
+        int32_t Explore(int32_t b) {
+            constexpr int32_t but = Max ? BUT_DROIT : BUT_GAUCHE;
+            constexpr int32_t extreme = Max ? 20 : -20;
+            int32_t meilleur = Colonne[b];
+            for (int32_t j = 0; j < 8; ++j) {
+                const int32_t c = e.Saut<Noter>(b, j, lus);
+                if (c < 0) continue;
+                if (c == but) return extreme;
+                if (c >= CASES_MAX) continue;
+                if (sauts == PORTEE_SAUTS_MAX) {
+                    limite = true;
+                    return meilleur;
+                }
+                ++sauts;
+                const int32_t s = DirectionsSaut[j];
+                for (int32_t k = b + s; k != c; k += s)
+                    Oter(e.hommes, k);
+                const int32_t r = Explore(c);
+                for (int32_t k = b + s; k != c; k += s)
+                    Poser(e.hommes, k);
+                if (r == extreme) return extreme;
+                if (Max ? r > meilleur : r < meilleur) meilleur = r;
+                if (limite) return meilleur;
+            }
+            return meilleur;
+        }
+    };
+
+    template <bool Max, bool Noter> int32_t Portee(Bits* lus) {
+        if (balle == BUT_GAUCHE) return -20;
+        if (balle == BUT_DROIT) return 20;
+        Marche<Max, Noter> marche{*this, lus};
+        return marche.Explore(balle);
+    }
+
+    static constexpr int32_t PORTEE_SAUTS_MAX = 100000;
+
+    // The value of the position for the engine side, as the kind's evaluation gives it. With
+    // `lus`, the reach walks note the cells they read (a man placed elsewhere changes nothing).
+    template <bool Noter> int32_t Evaluer(Bits* lus) {
+        const int32_t b = balle;
+        switch (evaluation) {
+        case RegleEvaluation::Colonne: {
+            const int32_t g = Gagnant();
+            return PourMoteur(g == CoteGauche ? VICTOIRE : g == CoteDroit ? -VICTOIRE : Colonne[b]);
+        }
+        case RegleEvaluation::Decidee: {
+            const int32_t g = Gagnant();
+            return PourMoteur(g == CoteGauche ? VICTOIRE : g == CoteDroit ? -VICTOIRE : 0);
+        }
+        case RegleEvaluation::ColonneSeule:
+            if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
+            return PourMoteur(Colonne[b]);
+        case RegleEvaluation::RayonImpair:
+            return Hurnavi();
+        case RegleEvaluation::Positionnelle:
+            return Dorvel();
+        case RegleEvaluation::PorteesSomme:
+        case RegleEvaluation::ColonnePlusPortee:
+            break;
+        }
+        if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
+        // The walks cost the most: a cache answers for positions already valued.
+        if constexpr (!Noter) {
+            EntreeEval& en = cacheEval[cle & (TAILLE_CACHE_EVAL - 1)];
+            if (en.passe == passe && en.cle == cle) return en.valeur;
+            const int32_t v = Portees<false>(nullptr);
+            en = {cle, v, passe};
+            return v;
+        } else {
+            return Portees<true>(lus);
+        }
+    }
+
+    template <bool Noter> int32_t Portees(Bits* lus) {
+        if (evaluation == RegleEvaluation::PorteesSomme)
+            return PourMoteur(Portee<true, Noter>(lus) + Portee<false, Noter>(lus));
+        const int32_t r = cote == CoteGauche ? Portee<true, Noter>(lus) : Portee<false, Noter>(lus);
+        return PourMoteur(r + 100 * Colonne[balle]);
+    }
+
+    int32_t Hurnavi() const {
+        const int32_t b = balle;
+        if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
+        const int32_t x = Colonne[b];
+        const int32_t y = Ligne[b];
+        int32_t v = 0;
+        if (cote == CoteGauche) {
+            v = x;
+            for (int32_t i = x + 1; i <= 19; i += 2)
+                if (Test(hommes, CaseXY[i][y])) v += 19 - (i - x);
+        } else {
+            v = 19 - x;
+            for (int32_t i = x - 1; i >= 1; i -= 2)
+                if (Test(hommes, CaseXY[i][y])) v += 19 - (x - i);
+        }
+        return v;
+    }
+
+    // Dorvel's sums over the men, kept apart so a placement can add one man to them.
+    struct SommesDorvel {
+        int32_t c = 0, d = 0, n = 0, g = 0, colonneBalle = 0, base = 0;
+    };
+    int32_t ColonnePourCote(int32_t i) const {
+        return cote == CoteGauche ? Colonne[i] : 19 - Colonne[i];
+    }
+    static int32_t EcartMilieu(int32_t i) { return Absolu(Ligne[i] - 10); }
+    SommesDorvel Sommes() const {
+        SommesDorvel s;
+        s.g = EcartMilieu(balle);
+        s.colonneBalle = ColonnePourCote(balle);
+        s.base = 100 * s.colonneBalle + 100 * s.g;
+        for (int32_t w = 0; w < MOTS; ++w)
+            for (uint64_t m = hommes.m[w]; m != 0; m &= m - 1) {
+                const int32_t j = w * 64 + __builtin_ctzll(m);
+                s.c += ColonnePourCote(j);
+                s.d += Absolu(EcartMilieu(j) - s.g);
+                ++s.n;
+            }
+        return s;
+    }
+    int32_t ValeurDorvel(const SommesDorvel& s) const {
+        int32_t v = s.base;
+        if (s.n > 0) {
+            if (cote == CoteGauche && s.colonneBalle <= 10)
+                v += (20 * (s.c - s.d)) / s.n;
+            else
+                v += (20 * (s.c + s.d)) / s.n;
+        }
+        return v;
+    }
+    int32_t Dorvel() const {
+        if (balle >= CASES_MAX) return PourMoteur(balle == BUT_DROIT ? VICTOIRE : -VICTOIRE);
+        return ValeurDorvel(Sommes());
+    }
+
+    // ---- successors, in the literal order ----
+
+    void AjoutePose(Niveau& nv, int32_t k) {
+        if (nv.total >= MAX_SUCCESSEURS) return;
+        const int32_t rang = nv.total++;
+        if (Test(nv.posees, k)) return; // the same position as an earlier successor
+        Poser(nv.posees, k);
+        nv.coups[nv.nCoups++] = {k, AUCUN, LesCles().homme[k], rang};
+    }
+
+    void NoteAtteinte(Niveau& nv, int32_t c) {
+        if (c < CASES_MAX) {
+            if (Test(nv.vues, c)) return;
+            Poser(nv.vues, c);
+        }
+        nv.atteintes[nv.nAtteintes++] = c;
+    }
+
+    // Every jump of every chain from the ball on b, depth first in direction order; `otes` and
+    // `delta` describe the chain so far.
+    void Chaines(Niveau& nv, int32_t b, Bits& otes, uint64_t delta, bool noter) {
+        const Cles& K = LesCles();
+        for (int32_t j = 0; j < 8; ++j) {
+            if (nv.total >= MAX_SUCCESSEURS) return;
+            const int32_t c = Saut<false>(b, j, nullptr);
+            if (c < 0) continue;
+            const int32_t s = DirectionsSaut[j];
+            const int32_t rang = nv.total++;
+            Chaine& ch = nv.chaines[nv.nChaines];
+            if (c < CASES_MAX) {
+                uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
+                for (int32_t k = b + s; k != c; k += s) {
+                    Oter(hommes, k);
+                    Poser(otes, k);
+                    d ^= K.homme[k];
+                }
+                ch.otes = otes;
+                ch.balle = c;
+                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang};
+                if (noter) NoteAtteinte(nv, c);
+                Chaines(nv, c, otes, d, noter);
+                for (int32_t k = b + s; k != c; k += s) {
+                    Poser(hommes, k);
+                    Oter(otes, k);
+                }
+            } else { // into a goal: the line goes, its edge man included; nothing follows
+                uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
+                ch.otes = otes;
+                for (int32_t k = b + s;; k += s) {
+                    Poser(ch.otes, k);
+                    d ^= K.homme[k];
+                    if (Bord[k]) break;
+                }
+                ch.balle = c;
+                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang};
+            }
+        }
+    }
+
+    void PosesAutour(Niveau& nv, bool surAtteinte) {
+        for (int32_t j = 0; j < nv.nAtteintes; ++j) {
+            const int32_t r = nv.atteintes[j];
+            if (r >= CASES_MAX) continue;
+            if (surAtteinte && Vide(r)) AjoutePose(nv, r);
+            const int32_t* v = Voisins[r];
+            for (int32_t k = 1; k <= v[0]; ++k)
+                if (Vide(v[k])) AjoutePose(nv, v[k]);
+            if (nv.total >= MAX_SUCCESSEURS) return;
+        }
+    }
+
+    void PoseDevantBalle(Niveau& nv) {
+        const int32_t b = balle;
+        if (b >= CASES_MAX) return;
+        const int32_t s = cote == CoteGauche ? +1 : -1;
+        const int32_t colonneBord = s > 0 ? 19 : 1;
+        auto cellule = [](int32_t k) { return k >= 0 && k < CASES_MAX; };
+        if (cellule(b + s) && Vide(b + s)) {
+            AjoutePose(nv, b + s);
+            return;
+        }
+        for (int32_t i = b + s; cellule(i); i += s)
+            if (Vide(i) && Colonne[i] != colonneBord && Vide(i + s)) {
+                AjoutePose(nv, i + s);
+                return;
+            }
+    }
+
+    void Generer(int32_t profondeur, Niveau& nv) {
+        nv.nCoups = nv.nChaines = nv.total = 0;
+        nv.posees = Bits{};
+        nv.vues = Bits{};
+        nv.nAtteintes = 0;
+        const bool noter = regle != RegleSuccesseurs::CasesVides;
+        if (noter) NoteAtteinte(nv, balle);
+        Bits otes{};
+        const bool chaines = balle < CASES_MAX; // a ball in a goal jumps no more
+        switch (regle) {
+        case RegleSuccesseurs::CasesVides:
+            if (chaines) Chaines(nv, balle, otes, 0, false);
+            for (int32_t i = 0; i < CASES_MAX && nv.total < MAX_SUCCESSEURS; ++i)
+                if (Vide(i)) AjoutePose(nv, i);
+            break;
+        case RegleSuccesseurs::AtteintesEtVoisines:
+            if (chaines) Chaines(nv, balle, otes, 0, true);
+            PosesAutour(nv, true);
+            break;
+        case RegleSuccesseurs::DevantOuVoisines:
+            if (profondeur % 2 == 0) {
+                PoseDevantBalle(nv);
+                if (chaines) Chaines(nv, balle, otes, 0, true);
+                break;
+            }
+            [[fallthrough]];
+        case RegleSuccesseurs::Voisines:
+            if (chaines) Chaines(nv, balle, otes, 0, true);
+            PosesAutour(nv, false);
+            break;
+        }
+    }
+
+    // ---- make / unmake ----
+
+    struct Annulation {
+        int32_t balle;
+    };
+    Annulation Jouer(const Niveau& nv, const Coup& c) {
+        const Annulation a{balle};
+        if (c.pose != AUCUN) {
+            Poser(hommes, c.pose);
+        } else {
+            const Chaine& ch = nv.chaines[c.chaine];
+            for (int32_t w = 0; w < MOTS; ++w)
+                hommes.m[w] &= ~ch.otes.m[w];
+            balle = ch.balle;
+        }
+        cle ^= c.delta;
+        return a;
+    }
+    void Defaire(const Niveau& nv, const Coup& c, Annulation a) {
+        if (c.pose != AUCUN) {
+            Oter(hommes, c.pose);
+        } else {
+            const Chaine& ch = nv.chaines[c.chaine];
+            for (int32_t w = 0; w < MOTS; ++w)
+                hommes.m[w] |= ch.otes.m[w];
+        }
+        balle = a.balle;
+        cle ^= c.delta;
+    }
+
+    // ---- the search ----
+
+    // The values of a leaf-parent's placements without making them: they share the parent's
+    // ball, so most evaluations follow from the parent's.
+    struct Feuilles {
+        bool pret = false;
+        int32_t parent = 0; // the evaluation of the node's own position
+        Bits lus{};         // cells the reach walks read
+        SommesDorvel dorvel;
+    };
+
+    int32_t ValeurPose(Feuilles& f, const Niveau& nv, const Coup& c) {
+        if (!f.pret) {
+            f.pret = true;
+            if (evaluation == RegleEvaluation::PorteesSomme ||
+                evaluation == RegleEvaluation::ColonnePlusPortee)
+                f.parent = Evaluer<true>(&f.lus);
+            else
+                f.parent = Evaluer<false>(nullptr);
+            if (evaluation == RegleEvaluation::Positionnelle && balle < CASES_MAX)
+                f.dorvel = Sommes();
+        }
+        const int32_t k = c.pose;
+        switch (evaluation) {
+        case RegleEvaluation::Colonne:
+        case RegleEvaluation::Decidee:
+        case RegleEvaluation::ColonneSeule:
+            return f.parent;
+        case RegleEvaluation::RayonImpair: {
+            if (balle >= CASES_MAX || Ligne[k] != Ligne[balle]) return f.parent;
+            const int32_t d =
+                cote == CoteGauche ? Colonne[k] - Colonne[balle] : Colonne[balle] - Colonne[k];
+            return d > 0 && d % 2 == 1 ? f.parent + 19 - d : f.parent;
+        }
+        case RegleEvaluation::Positionnelle: {
+            if (balle >= CASES_MAX) return f.parent;
+            SommesDorvel s = f.dorvel;
+            s.c += ColonnePourCote(k);
+            s.d += Absolu(EcartMilieu(k) - s.g);
+            ++s.n;
+            return ValeurDorvel(s);
+        }
+        case RegleEvaluation::PorteesSomme:
+        case RegleEvaluation::ColonnePlusPortee:
+            break;
+        }
+        if (!Test(f.lus, k)) return f.parent;
+        const Annulation a = Jouer(nv, c);
+        const int32_t v = Evaluer<false>(nullptr);
+        Defaire(nv, c, a);
+        return v;
+    }
+
+    // The value of the successor c of the node at depth d.
+    int32_t Enfant(int32_t d, const Niveau& nv, const Coup& c, Feuilles& f, int32_t alpha,
+                   int32_t beta) {
+        if (d + 1 == profondeurMax) {
+            ++noeuds;
+            if (c.pose != AUCUN) return ValeurPose(f, nv, c);
+            const Annulation a = Jouer(nv, c);
+            const int32_t v = Evaluer<false>(nullptr);
+            Defaire(nv, c, a);
+            return v;
+        }
+        const Annulation a = Jouer(nv, c);
+        const int32_t v = Noeud(d + 1, alpha, beta);
+        Defaire(nv, c, a);
+        return v;
+    }
+
+    int32_t Noeud(int32_t d, int32_t alpha, int32_t beta) {
+        ++noeuds;
+        const bool max = d % 2 == 0;
+        if (max ? Perdue() : Gagnee()) return max ? -VICTOIRE : VICTOIRE;
+
+        const uint64_t cleNoeud = cle ^ LesCles().profondeur[d];
+        Entree& en = table[cleNoeud & (TAILLE_TABLE - 1)];
+        int32_t meilleurRang = AUCUN;
+        if (en.passe == passe && en.cle == cleNoeud && en.profondeur == d) {
+            if (en.drapeau == Exacte) return en.valeur;
+            if (en.drapeau == Minorant && en.valeur >= beta) return en.valeur;
+            if (en.drapeau == Majorant && en.valeur <= alpha) return en.valeur;
+            meilleurRang = en.meilleur;
+        }
+
+        Niveau& nv = niveaux[d];
+        Generer(d, nv);
+        if (nv.nCoups == 0) {
+            const int32_t v = Evaluer<false>(nullptr);
+            Stocker(cleNoeud, d, v, Exacte, AUCUN);
+            return v;
+        }
+
+        // The table's move first, then the moves that cut this depth off before, then the rest
+        // in generation order.
+        int32_t n = 0;
+        int32_t premiers = 0;
+        for (int32_t i = 0; i < nv.nCoups; ++i) {
+            const Coup& c = nv.coups[i];
+            if (c.rang == meilleurRang) nv.ordre[premiers++] = i;
+        }
+        for (int32_t t = 0; t < 2; ++t)
+            for (int32_t i = 0; i < nv.nCoups; ++i)
+                if (nv.coups[i].delta == nv.tueurs[t] && nv.coups[i].rang != meilleurRang) {
+                    bool deja = false;
+                    for (int32_t q = 0; q < premiers; ++q)
+                        deja = deja || nv.ordre[q] == i;
+                    if (!deja) nv.ordre[premiers++] = i;
+                    break;
+                }
+        n = premiers;
+        for (int32_t i = 0; i < nv.nCoups; ++i) {
+            bool deja = false;
+            for (int32_t q = 0; q < premiers; ++q)
+                deja = deja || nv.ordre[q] == i;
+            if (!deja) nv.ordre[n++] = i;
+        }
+
+        const int32_t alpha0 = alpha;
+        const int32_t beta0 = beta;
+        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
+        int32_t rang = AUCUN;
+        Feuilles f;
+        for (int32_t q = 0; q < n; ++q) {
+            const Coup& c = nv.coups[nv.ordre[q]];
+            const int32_t v = Enfant(d, nv, c, f, alpha, beta);
+            if (max ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                rang = c.rang;
+                if (max ? meilleur > alpha : meilleur < beta) {
+                    (max ? alpha : beta) = meilleur;
+                    if (alpha >= beta) {
+                        if (nv.tueurs[0] != c.delta) {
+                            nv.tueurs[1] = nv.tueurs[0];
+                            nv.tueurs[0] = c.delta;
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        const uint8_t drapeau = meilleur <= alpha0  ? Majorant
+                                : meilleur >= beta0 ? Minorant
+                                                    : Exacte;
+        Stocker(cleNoeud, d, meilleur, drapeau, rang);
+        return meilleur;
+    }
+
+    void Stocker(uint64_t cleNoeud, int32_t d, int32_t v, uint8_t drapeau, int32_t rang) {
+        Entree& en = table[cleNoeud & (TAILLE_TABLE - 1)];
+        en = {cleNoeud, v, rang, passe, static_cast<uint8_t>(d), drapeau};
+    }
+
+    // The position the root's move c leads to, made on the root's own record as the literal
+    // generation makes it (so every bit of the answer is the literal one).
+    static Damier Appliquer(const Damier& racine, const Niveau& nv, const Coup& c) {
+        Damier q = racine;
+        if (c.pose != AUCUN) {
+            MettreCase(q, c.pose, Pierre);
+            return q;
+        }
+        const Chaine& ch = nv.chaines[c.chaine];
+        ViderCase(q, CaseBalle(racine));
+        for (int32_t w = 0; w < MOTS; ++w)
+            for (uint64_t m = ch.otes.m[w]; m != 0; m &= m - 1)
+                ViderCase(q, w * 64 + __builtin_ctzll(m));
+        if (ch.balle < CASES_MAX) MettreCase(q, ch.balle, Balle);
+        FixeCaseBalle(q, ch.balle);
+        return q;
+    }
+};
+
+MoteurRapide::MoteurRapide() : e_(std::make_unique<Etat>()) {}
+MoteurRapide::~MoteurRapide() = default;
+
+bool MoteurRapide::SaitChercher(const Requete& r) {
+    if (r.cote != CoteGauche && r.cote != CoteDroit) return false;
+    const int32_t b = CaseBalle(r.position);
+    if (b > BUT_DROIT) return false;
+    for (int32_t k = 0; k < CASES_MAX; ++k) {
+        const int32_t etat = EtatCase(r.position, k);
+        if (etat == 3 || (etat == Balle) != (k == b)) return false;
+    }
+    return true;
+}
+
+Reponse MoteurRapide::Cherche(const Requete& r) {
+    Etat& e = *e_;
+    const FicheJoueur& fiche = FicheDe(r.type);
+    e.cote = r.cote;
+    e.profondeurMax = fiche.profondeur;
+    e.regle = fiche.successeurs;
+    e.evaluation = fiche.evaluation;
+    e.hommes = Bits{};
+    const Cles& K = LesCles();
+    e.cle = 0;
+    for (int32_t k = 0; k < CASES_MAX; ++k)
+        if (EtatCase(r.position, k) == Pierre) {
+            Poser(e.hommes, k);
+            e.cle ^= K.homme[k];
+        }
+    e.balle = CaseBalle(r.position);
+    e.cle ^= K.balle[e.balle];
+    ++e.passe;
+    e.noeuds = 1;
+    for (auto& nv : e.niveaux)
+        nv.tueurs[0] = nv.tueurs[1] = 0;
+
+    Reponse reponse{0, r.position, 0};
+    if (e.profondeurMax == 0) {
+        reponse.valeur = e.Evaluer<false>(nullptr);
+    } else if (e.Perdue()) {
+        reponse.valeur = -VICTOIRE;
+    } else {
+        Etat::Niveau& nv = e.niveaux[0];
+        e.Generer(0, nv);
+        if (nv.nCoups == 0) {
+            reponse.valeur = e.Evaluer<false>(nullptr);
+        } else {
+            // Generation order and the strict test: the first best successor is the choice.
+            int32_t alpha = -VICTOIRE;
+            const int32_t beta = VICTOIRE;
+            int32_t meilleur = -VICTOIRE;
+            int32_t choix = 0;
+            Etat::Feuilles f;
+            for (int32_t i = 0; i < nv.nCoups; ++i) {
+                const int32_t v = e.Enfant(0, nv, nv.coups[i], f, alpha, beta);
+                if (v > meilleur) {
+                    choix = i;
+                    meilleur = v;
+                    if (meilleur > alpha) {
+                        alpha = meilleur;
+                        if (alpha >= beta) break;
+                    }
+                }
+            }
+            reponse.valeur = meilleur;
+            reponse.choisi = Etat::Appliquer(r.position, nv, nv.coups[choix]);
+        }
+    }
+    reponse.noeuds = e.noeuds;
+    return reponse;
+}
