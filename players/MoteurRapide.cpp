@@ -1,5 +1,6 @@
 #include "MoteurRapide.h"
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -73,10 +74,20 @@ inline int32_t Absolu(int32_t v) {
 struct MoteurRapide::Etat {
     // A successor: a man placed on `pose`, or the jump chain `chaine` of the node's level.
     struct Coup {
-        int32_t pose;   // the cell, or AUCUN for a chain
-        int32_t chaine; // index in the level's chains
-        uint64_t delta; // what the move XORs into the position's key
-        int32_t rang;   // its place in the generation order (duplicates counted)
+        int32_t pose;    // the cell, or AUCUN for a chain
+        int32_t chaine;  // index in the level's chains
+        uint64_t delta;  // what the move XORs into the position's key
+        int32_t rang;    // its place in the generation order (duplicates counted)
+        int32_t feuille; // its evaluation when generation could tell it, else INCONNUE
+    };
+    static constexpr int32_t INCONNUE = INT32_MIN;
+    // What the literal reach walks give from a state of the chains: a chain of the generation
+    // from that state is a path of the walk, so a node just above the leaves learns its chains'
+    // evaluations as it lists them.
+    struct Resume {
+        int32_t max, min;           // the walks' results
+        int32_t sautsMax, sautsMin; // their landing jumps, saturated past the guard
+        bool complet;               // false when the 1000-successor cap cut the listing
     };
     struct Chaine {
         Bits otes;     // the men the chain removes
@@ -94,6 +105,7 @@ struct MoteurRapide::Etat {
         int32_t nAtteintes;
         Bits vues; // cells in `atteintes`
         int32_t ordre[MAX_SUCCESSEURS];
+        int32_t parent;     // the node's own evaluation when its chains told it, else INCONNUE
         uint64_t tueurs[2]; // moves that cut this depth off lately
     };
     enum Drapeau : uint8_t { Exacte, Minorant, Majorant };
@@ -177,6 +189,10 @@ struct MoteurRapide::Etat {
     // ---- evaluations ----
 
     int32_t PourMoteur(int32_t v) const { return cote == CoteGauche ? v : -v; }
+    bool Portees() const {
+        return evaluation == RegleEvaluation::PorteesSomme ||
+               evaluation == RegleEvaluation::ColonnePlusPortee;
+    }
 
     // The reach walk: the largest (Max) or smallest column the ball stands on along its chains,
     // +-20 for the goal it looks for; at most PORTEE_SAUTS_MAX landing jumps, counted and cut as
@@ -215,9 +231,88 @@ struct MoteurRapide::Etat {
         }
     };
 
+    // The same walk with a memory of the states (ball, men) already explored: what a state
+    // gives does not depend on how the walk came to it. Each state also keeps how many landing
+    // jumps the literal walk makes from it (saturated past the guard) and whether it stopped at
+    // the goal, so the whole walk's count is known: within the guard the answer is the literal
+    // one; past it, the literal walk runs instead and stops where it stops.
+    struct Etape {
+        uint64_t cle;
+        uint32_t passe;
+        int32_t sauts;   // landing jumps from this state, at most PORTEE_SAUTS_MAX + 1
+        int8_t resultat; // the column reached, or +-20
+        int8_t max;      // which walk wrote it
+    };
+    static constexpr uint32_t TAILLE_ETAPES = 1u << 16;
+    std::vector<Etape> etapes = std::vector<Etape>(TAILLE_ETAPES);
+    uint32_t passeEtapes = 0;
+    bool etapesPleines = false;
+
+    template <bool Max, bool Noter> struct MarcheMemoire {
+        Etat& e;
+        Bits* lus;
+        uint64_t h; // key of (ball, men) as the walk goes
+
+        // The result from the ball on b; `sauts` receives the literal walk's landing jumps.
+        int32_t Explore(int32_t b, int32_t& sauts) {
+            constexpr int32_t but = Max ? BUT_DROIT : BUT_GAUCHE;
+            constexpr int32_t extreme = Max ? 20 : -20;
+            const uint64_t cleEtat = h ^ LesCles().balle[b] ^ (Max ? 0x5bd1e995ull : 0);
+            Etape* et = &e.etapes[cleEtat & (TAILLE_ETAPES - 1)];
+            if (et->passe == e.passeEtapes && et->cle == cleEtat && et->max == Max) {
+                sauts = et->sauts;
+                return et->resultat;
+            }
+            int32_t meilleur = Colonne[b];
+            int32_t total = 0;
+            for (int32_t j = 0; j < 8; ++j) {
+                const int32_t c = e.Saut<Noter>(b, j, lus);
+                if (c < 0) continue;
+                if (c == but) {
+                    meilleur = extreme;
+                    break;
+                }
+                if (c >= CASES_MAX) continue;
+                const int32_t s = DirectionsSaut[j];
+                const Cles& K = LesCles();
+                for (int32_t k = b + s; k != c; k += s) {
+                    Oter(e.hommes, k);
+                    h ^= K.homme[k];
+                }
+                int32_t n = 0;
+                const int32_t r = Explore(c, n);
+                for (int32_t k = b + s; k != c; k += s) {
+                    Poser(e.hommes, k);
+                    h ^= K.homme[k];
+                }
+                total += 1 + n;
+                if (total > PORTEE_SAUTS_MAX) total = PORTEE_SAUTS_MAX + 1;
+                if (r == extreme) {
+                    meilleur = extreme;
+                    break;
+                }
+                if (Max ? r > meilleur : r < meilleur) meilleur = r;
+            }
+            sauts = total;
+            et = &e.etapes[cleEtat & (TAILLE_ETAPES - 1)];
+            if (et->passe == e.passeEtapes && et->cle != cleEtat) e.etapesPleines = true;
+            *et = {cleEtat, e.passeEtapes, total, static_cast<int8_t>(meilleur), Max};
+            return meilleur;
+        }
+    };
+
     template <bool Max, bool Noter> int32_t Portee(Bits* lus) {
         if (balle == BUT_GAUCHE) return -20;
         if (balle == BUT_DROIT) return 20;
+        // A walk that notes what it reads explores every state itself: a fresh memory.
+        if (Noter || etapesPleines) {
+            ++passeEtapes;
+            etapesPleines = false;
+        }
+        MarcheMemoire<Max, Noter> memoire{*this, lus, cle ^ LesCles().balle[balle]};
+        int32_t sauts = 0;
+        const int32_t r = memoire.Explore(balle, sauts);
+        if (sauts <= PORTEE_SAUTS_MAX) return r;
         Marche<Max, Noter> marche{*this, lus};
         return marche.Explore(balle);
     }
@@ -330,7 +425,7 @@ struct MoteurRapide::Etat {
         const int32_t rang = nv.total++;
         if (Test(nv.posees, k)) return; // the same position as an earlier successor
         Poser(nv.posees, k);
-        nv.coups[nv.nCoups++] = {k, AUCUN, LesCles().homme[k], rang};
+        nv.coups[nv.nCoups++] = {k, AUCUN, LesCles().homme[k], rang, INCONNUE};
     }
 
     void NoteAtteinte(Niveau& nv, int32_t c) {
@@ -342,11 +437,18 @@ struct MoteurRapide::Etat {
     }
 
     // Every jump of every chain from the ball on b, depth first in direction order; `otes` and
-    // `delta` describe the chain so far.
-    void Chaines(Niveau& nv, int32_t b, Bits& otes, uint64_t delta, bool noter) {
+    // `delta` describe the chain so far. With Resumer, the summary of the reach walks from b
+    // comes back, and each landing chain gets its evaluation.
+    template <bool Resumer>
+    Resume Chaines(Niveau& nv, int32_t b, Bits& otes, uint64_t delta, bool noter) {
         const Cles& K = LesCles();
+        Resume r{Colonne[b], Colonne[b], 0, 0, true};
+        bool finMax = false, finMin = false; // the walks stop at their goal
         for (int32_t j = 0; j < 8; ++j) {
-            if (nv.total >= MAX_SUCCESSEURS) return;
+            if (nv.total >= MAX_SUCCESSEURS) {
+                r.complet = false;
+                return r;
+            }
             const int32_t c = Saut<false>(b, j, nullptr);
             if (c < 0) continue;
             const int32_t s = DirectionsSaut[j];
@@ -361,12 +463,27 @@ struct MoteurRapide::Etat {
                 }
                 ch.otes = otes;
                 ch.balle = c;
-                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang};
+                const int32_t indice = nv.nCoups++;
+                nv.coups[indice] = {AUCUN, nv.nChaines++, d, rang, INCONNUE};
                 if (noter) NoteAtteinte(nv, c);
-                Chaines(nv, c, otes, d, noter);
+                const Resume rc = Chaines<Resumer>(nv, c, otes, d, noter);
                 for (int32_t k = b + s; k != c; k += s) {
                     Poser(hommes, k);
                     Oter(otes, k);
+                }
+                if constexpr (Resumer) {
+                    nv.coups[indice].feuille = ValeurResumee(rc, c);
+                    r.complet = r.complet && rc.complet;
+                    if (!finMax) {
+                        r.sautsMax = Sature(r.sautsMax + 1 + rc.sautsMax);
+                        if (rc.max == 20) finMax = true;
+                        if (rc.max > r.max) r.max = rc.max;
+                    }
+                    if (!finMin) {
+                        r.sautsMin = Sature(r.sautsMin + 1 + rc.sautsMin);
+                        if (rc.min == -20) finMin = true;
+                        if (rc.min < r.min) r.min = rc.min;
+                    }
                 }
             } else { // into a goal: the line goes, its edge man included; nothing follows
                 uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
@@ -377,9 +494,35 @@ struct MoteurRapide::Etat {
                     if (Bord[k]) break;
                 }
                 ch.balle = c;
-                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang};
+                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang,
+                                         PourMoteur(c == BUT_DROIT ? VICTOIRE : -VICTOIRE)};
+                if constexpr (Resumer) {
+                    if (c == BUT_DROIT && !finMax) {
+                        r.max = 20;
+                        finMax = true;
+                    }
+                    if (c == BUT_GAUCHE && !finMin) {
+                        r.min = -20;
+                        finMin = true;
+                    }
+                }
             }
         }
+        return r;
+    }
+
+    static int32_t Sature(int32_t n) { return n > PORTEE_SAUTS_MAX ? PORTEE_SAUTS_MAX + 1 : n; }
+
+    // The evaluation of the position whose ball stands on b, from its walks' summary, or
+    // INCONNUE when the summary is cut or a walk would pass the guard.
+    int32_t ValeurResumee(const Resume& r, int32_t b) const {
+        if (!r.complet) return INCONNUE;
+        const bool max = r.sautsMax <= PORTEE_SAUTS_MAX;
+        const bool min = r.sautsMin <= PORTEE_SAUTS_MAX;
+        if (evaluation == RegleEvaluation::PorteesSomme)
+            return max && min ? PourMoteur(r.max + r.min) : INCONNUE;
+        if (cote == CoteGauche) return max ? PourMoteur(r.max + 100 * Colonne[b]) : INCONNUE;
+        return min ? PourMoteur(r.min + 100 * Colonne[b]) : INCONNUE;
     }
 
     void PosesAutour(Niveau& nv, bool surAtteinte) {
@@ -411,34 +554,43 @@ struct MoteurRapide::Etat {
             }
     }
 
-    void Generer(int32_t profondeur, Niveau& nv) {
+    // The node's successors; `resumer` (just above the leaves of a reach evaluation) also
+    // values its chains and itself from the chains' summaries.
+    void Generer(int32_t profondeur, Niveau& nv, bool resumer = false) {
         nv.nCoups = nv.nChaines = nv.total = 0;
         nv.posees = Bits{};
         nv.vues = Bits{};
         nv.nAtteintes = 0;
+        nv.parent = INCONNUE;
         const bool noter = regle != RegleSuccesseurs::CasesVides;
         if (noter) NoteAtteinte(nv, balle);
         Bits otes{};
-        const bool chaines = balle < CASES_MAX; // a ball in a goal jumps no more
+        auto chaines = [&] {
+            if (balle >= CASES_MAX) return; // a ball in a goal jumps no more
+            if (resumer)
+                nv.parent = ValeurResumee(Chaines<true>(nv, balle, otes, 0, noter), balle);
+            else
+                Chaines<false>(nv, balle, otes, 0, noter);
+        };
         switch (regle) {
         case RegleSuccesseurs::CasesVides:
-            if (chaines) Chaines(nv, balle, otes, 0, false);
+            chaines();
             for (int32_t i = 0; i < CASES_MAX && nv.total < MAX_SUCCESSEURS; ++i)
                 if (Vide(i)) AjoutePose(nv, i);
             break;
         case RegleSuccesseurs::AtteintesEtVoisines:
-            if (chaines) Chaines(nv, balle, otes, 0, true);
+            chaines();
             PosesAutour(nv, true);
             break;
         case RegleSuccesseurs::DevantOuVoisines:
             if (profondeur % 2 == 0) {
                 PoseDevantBalle(nv);
-                if (chaines) Chaines(nv, balle, otes, 0, true);
+                chaines();
                 break;
             }
             [[fallthrough]];
         case RegleSuccesseurs::Voisines:
-            if (chaines) Chaines(nv, balle, otes, 0, true);
+            chaines();
             PosesAutour(nv, false);
             break;
         }
@@ -532,6 +684,7 @@ struct MoteurRapide::Etat {
                    int32_t beta) {
         if (d + 1 == profondeurMax) {
             ++noeuds;
+            if (c.feuille != INCONNUE) return c.feuille;
             if (c.pose != AUCUN) return ValeurPose(f, nv, c);
             const Annulation a = Jouer(nv, c);
             const int32_t v = Evaluer<false>(nullptr);
@@ -560,7 +713,7 @@ struct MoteurRapide::Etat {
         }
 
         Niveau& nv = niveaux[d];
-        Generer(d, nv);
+        Generer(d, nv, d + 1 == profondeurMax && Portees());
         if (nv.nCoups == 0) {
             const int32_t v = Evaluer<false>(nullptr);
             Stocker(cleNoeud, d, v, Exacte, AUCUN);
@@ -679,6 +832,8 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
     e.cle ^= K.balle[e.balle];
     ++e.passe;
     e.noeuds = 1;
+    ++e.passeEtapes;
+    e.etapesPleines = false;
     for (auto& nv : e.niveaux)
         nv.tueurs[0] = nv.tueurs[1] = 0;
 
@@ -689,7 +844,7 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
         reponse.valeur = -VICTOIRE;
     } else {
         Etat::Niveau& nv = e.niveaux[0];
-        e.Generer(0, nv);
+        e.Generer(0, nv, e.profondeurMax == 1 && e.Portees());
         if (nv.nCoups == 0) {
             reponse.valeur = e.Evaluer<false>(nullptr);
         } else {
