@@ -105,7 +105,23 @@ struct MoteurRapide::Etat {
         int32_t nAtteintes;
         Bits vues; // cells in `atteintes`
         int32_t ordre[MAX_SUCCESSEURS];
-        int32_t parent;     // the node's own evaluation when its chains told it, else INCONNUE
+        int32_t parent; // the node's own evaluation when its chains told it, else INCONNUE
+        // Listing on demand: the search takes successors one by one, and a cut-off ends the
+        // listing there. The chains' walk keeps its own copy of the men.
+        enum Phase : int32_t { Devant, Chaines, CasesVides, Autour, Fini };
+        struct Cadre {
+            int32_t b;      // the ball
+            int32_t j;      // the next direction to try
+            int32_t s;      // the step that brought the ball here (0 at the node)
+            uint64_t delta; // the chain so far, as a key change
+        };
+        Phase phases[3];
+        int32_t iPhase;
+        bool noter, surAtteinte;
+        Cadre pile[CASES_MAX + 1];
+        int32_t hauteur;
+        Bits gen, otes;
+        int32_t iPose, iVoisin;
         uint64_t tueurs[2]; // moves that cut this depth off lately
     };
     enum Drapeau : uint8_t { Exacte, Minorant, Majorant };
@@ -161,20 +177,23 @@ struct MoteurRapide::Etat {
 
     // The jump of a ball on b in direction j (the ball itself is no man): a landing cell, a
     // goal, or AUCUN. With `lus`, every cell looked at is noted there.
-    template <bool Noter> int32_t Saut(int32_t b, int32_t j, Bits* lus) const {
+    template <bool Noter> int32_t SautSur(const Bits& h, int32_t b, int32_t j, Bits* lus) const {
         int32_t c = premierPas[b][j];
         if (c < 0) return AUCUN;
         if constexpr (Noter) Poser(*lus, c);
-        if (!Test(hommes, c)) return AUCUN;
+        if (!Test(h, c)) return AUCUN;
         const int32_t s = DirectionsSaut[j];
-        while (!Bord[c] && Test(hommes, c)) {
+        while (!Bord[c] && Test(h, c)) {
             c += s;
             if constexpr (Noter) Poser(*lus, c);
         }
-        if (!Test(hommes, c)) return c;
+        if (!Test(h, c)) return c;
         if (BordGauche[c]) return BUT_GAUCHE;
         if (BordDroit[c]) return BUT_DROIT;
         return AUCUN;
+    }
+    template <bool Noter> int32_t Saut(int32_t b, int32_t j, Bits* lus) const {
+        return SautSur<Noter>(hommes, b, j, lus);
     }
 
     // 0, CoteGauche or CoteDroit, as Gagnant.
@@ -420,12 +439,14 @@ struct MoteurRapide::Etat {
 
     // ---- successors, in the literal order ----
 
-    void AjoutePose(Niveau& nv, int32_t k) {
-        if (nv.total >= MAX_SUCCESSEURS) return;
+    // True when a new move was appended (a duplicate is counted, not listed).
+    bool AjoutePose(Niveau& nv, int32_t k) {
+        if (nv.total >= MAX_SUCCESSEURS) return false;
         const int32_t rang = nv.total++;
-        if (Test(nv.posees, k)) return; // the same position as an earlier successor
+        if (Test(nv.posees, k)) return false; // the same position as an earlier successor
         Poser(nv.posees, k);
         nv.coups[nv.nCoups++] = {k, AUCUN, LesCles().homme[k], rang, INCONNUE};
+        return true;
     }
 
     void NoteAtteinte(Niveau& nv, int32_t c) {
@@ -596,6 +617,163 @@ struct MoteurRapide::Etat {
         }
     }
 
+    // ---- successors on demand, in the same order ----
+
+    void Commencer(int32_t profondeur, Niveau& nv) {
+        nv.nCoups = nv.nChaines = nv.total = 0;
+        nv.posees = Bits{};
+        nv.vues = Bits{};
+        nv.nAtteintes = 0;
+        nv.parent = INCONNUE;
+        nv.noter = regle != RegleSuccesseurs::CasesVides;
+        if (nv.noter) NoteAtteinte(nv, balle);
+        using P = Niveau::Phase;
+        nv.surAtteinte = regle == RegleSuccesseurs::AtteintesEtVoisines;
+        switch (regle) {
+        case RegleSuccesseurs::CasesVides:
+            nv.phases[0] = P::Chaines;
+            nv.phases[1] = P::CasesVides;
+            break;
+        case RegleSuccesseurs::DevantOuVoisines:
+            if (profondeur % 2 == 0) {
+                nv.phases[0] = P::Devant;
+                nv.phases[1] = P::Chaines;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            nv.phases[0] = P::Chaines;
+            nv.phases[1] = P::Autour;
+            break;
+        }
+        nv.phases[2] = P::Fini;
+        nv.iPhase = -1;
+        PhaseSuivante(nv);
+    }
+
+    void PhaseSuivante(Niveau& nv) {
+        ++nv.iPhase;
+        switch (nv.phases[nv.iPhase]) {
+        case Niveau::Chaines:
+            nv.hauteur = 0;
+            if (balle < CASES_MAX) { // a ball in a goal jumps no more
+                nv.gen = hommes;
+                nv.otes = Bits{};
+                nv.pile[nv.hauteur++] = {balle, 0, 0, 0};
+            }
+            break;
+        case Niveau::CasesVides:
+        case Niveau::Autour:
+            nv.iPose = 0;
+            nv.iVoisin = -1;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Appends the next successor that is not a duplicate; false when there is none left.
+    bool Suivant(Niveau& nv) {
+        for (;;) {
+            if (nv.total >= MAX_SUCCESSEURS) return false;
+            switch (nv.phases[nv.iPhase]) {
+            case Niveau::Devant: {
+                const int32_t avant = nv.nCoups;
+                PoseDevantBalle(nv);
+                PhaseSuivante(nv);
+                if (nv.nCoups > avant) return true;
+                break;
+            }
+            case Niveau::Chaines:
+                if (PasDeChaine(nv)) return true;
+                PhaseSuivante(nv);
+                break;
+            case Niveau::CasesVides:
+                while (nv.iPose < CASES_MAX) {
+                    const int32_t i = nv.iPose++;
+                    if (Vide(i) && AjoutePose(nv, i)) return true;
+                    if (nv.total >= MAX_SUCCESSEURS) return false;
+                }
+                PhaseSuivante(nv);
+                break;
+            case Niveau::Autour:
+                while (nv.iPose < nv.nAtteintes) {
+                    const int32_t r = nv.atteintes[nv.iPose];
+                    if (r >= CASES_MAX) {
+                        ++nv.iPose;
+                        continue;
+                    }
+                    const int32_t* v = Voisins[r];
+                    if (nv.iVoisin > v[0]) {
+                        ++nv.iPose;
+                        nv.iVoisin = -1;
+                        continue;
+                    }
+                    const int32_t i = nv.iVoisin++;
+                    const int32_t k = i < 1 ? (nv.surAtteinte && i == -1 ? r : AUCUN) : v[i];
+                    if (i == -1) nv.iVoisin = 1;
+                    if (k != AUCUN && Vide(k) && AjoutePose(nv, k)) return true;
+                    if (nv.total >= MAX_SUCCESSEURS) return false;
+                }
+                PhaseSuivante(nv);
+                break;
+            case Niveau::Fini:
+                return false;
+            }
+        }
+    }
+
+    // The depth-first walk of the chains, one successor per call.
+    bool PasDeChaine(Niveau& nv) {
+        const Cles& K = LesCles();
+        while (nv.hauteur > 0) {
+            if (nv.total >= MAX_SUCCESSEURS) return false;
+            Niveau::Cadre& f = nv.pile[nv.hauteur - 1];
+            if (f.j == 8) { // every direction tried: back to where the ball came from
+                if (nv.hauteur > 1) {
+                    const int32_t depart = nv.pile[nv.hauteur - 2].b;
+                    for (int32_t k = depart + f.s; k != f.b; k += f.s) {
+                        Poser(nv.gen, k);
+                        Oter(nv.otes, k);
+                    }
+                }
+                --nv.hauteur;
+                continue;
+            }
+            const int32_t j = f.j++;
+            const int32_t c = SautSur<false>(nv.gen, f.b, j, nullptr);
+            if (c < 0) continue;
+            const int32_t s = DirectionsSaut[j];
+            const int32_t rang = nv.total++;
+            Chaine& ch = nv.chaines[nv.nChaines];
+            uint64_t d = f.delta ^ K.balle[f.b] ^ K.balle[c];
+            if (c < CASES_MAX) {
+                for (int32_t k = f.b + s; k != c; k += s) {
+                    Oter(nv.gen, k);
+                    Poser(nv.otes, k);
+                    d ^= K.homme[k];
+                }
+                ch.otes = nv.otes;
+                ch.balle = c;
+                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang, INCONNUE};
+                if (nv.noter) NoteAtteinte(nv, c);
+                nv.pile[nv.hauteur++] = {c, 0, s, d};
+            } else { // into a goal: the line goes, its edge man included; nothing follows
+                ch.otes = nv.otes;
+                for (int32_t k = f.b + s;; k += s) {
+                    Poser(ch.otes, k);
+                    d ^= K.homme[k];
+                    if (Bord[k]) break;
+                }
+                ch.balle = c;
+                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang,
+                                         PourMoteur(c == BUT_DROIT ? VICTOIRE : -VICTOIRE)};
+            }
+            return true;
+        }
+        return false;
+    }
+
     // ---- make / unmake ----
 
     struct Annulation {
@@ -713,31 +891,75 @@ struct MoteurRapide::Etat {
         }
 
         Niveau& nv = niveaux[d];
-        Generer(d, nv, d + 1 == profondeurMax && Portees());
-        if (nv.nCoups == 0) {
+        const bool feuilles = d + 1 == profondeurMax;
+        if (feuilles && Portees()) return NoeudResume(d, nv, alpha, beta, cleNoeud, meilleurRang);
+        // Below a reach evaluation every child costs a listing of all its chains: the whole
+        // listing here is cheap beside them, and lets the moves be ordered.
+        if (Portees()) return NoeudComplet(d, nv, alpha, beta, cleNoeud, meilleurRang);
+
+        // The table's move first, then the others in generation order, listed as needed.
+        Commencer(d, nv);
+        int32_t prems = AUCUN;
+        if (meilleurRang != AUCUN)
+            while (nv.total <= meilleurRang && Suivant(nv))
+                if (nv.coups[nv.nCoups - 1].rang == meilleurRang) {
+                    prems = nv.nCoups - 1;
+                    break;
+                }
+        if (nv.nCoups == 0 && !Suivant(nv)) {
             const int32_t v = Evaluer<false>(nullptr);
             Stocker(cleNoeud, d, v, Exacte, AUCUN);
             return v;
         }
 
+        const int32_t alpha0 = alpha;
+        const int32_t beta0 = beta;
+        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
+        int32_t rang = AUCUN;
+        Feuilles f;
+        for (int32_t q = prems == AUCUN ? 0 : -1;; ++q) {
+            int32_t i = q < 0 ? prems : q;
+            if (q >= 0 && i == prems) continue;
+            if (i >= nv.nCoups && !Suivant(nv)) break;
+            const Coup c = nv.coups[i];
+            const int32_t v = Enfant(d, nv, c, f, alpha, beta);
+            if (max ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                rang = c.rang;
+                if (max ? meilleur > alpha : meilleur < beta) {
+                    (max ? alpha : beta) = meilleur;
+                    if (alpha >= beta) break;
+                }
+            }
+        }
+        const uint8_t drapeau = meilleur <= alpha0  ? Majorant
+                                : meilleur >= beta0 ? Minorant
+                                                    : Exacte;
+        Stocker(cleNoeud, d, meilleur, drapeau, rang);
+        return meilleur;
+    }
+
+    int32_t NoeudComplet(int32_t d, Niveau& nv, int32_t alpha, int32_t beta, uint64_t cleNoeud,
+                         int32_t meilleurRang) {
+        const bool max = d % 2 == 0;
+        Generer(d, nv);
+        if (nv.nCoups == 0) {
+            const int32_t v = Evaluer<false>(nullptr);
+            Stocker(cleNoeud, d, v, Exacte, AUCUN);
+            return v;
+        }
         // The table's move first, then the moves that cut this depth off before, then the rest
         // in generation order.
-        int32_t n = 0;
         int32_t premiers = 0;
-        for (int32_t i = 0; i < nv.nCoups; ++i) {
-            const Coup& c = nv.coups[i];
-            if (c.rang == meilleurRang) nv.ordre[premiers++] = i;
-        }
+        for (int32_t i = 0; i < nv.nCoups; ++i)
+            if (nv.coups[i].rang == meilleurRang) nv.ordre[premiers++] = i;
         for (int32_t t = 0; t < 2; ++t)
             for (int32_t i = 0; i < nv.nCoups; ++i)
                 if (nv.coups[i].delta == nv.tueurs[t] && nv.coups[i].rang != meilleurRang) {
-                    bool deja = false;
-                    for (int32_t q = 0; q < premiers; ++q)
-                        deja = deja || nv.ordre[q] == i;
-                    if (!deja) nv.ordre[premiers++] = i;
+                    if (premiers == 0 || nv.ordre[premiers - 1] != i) nv.ordre[premiers++] = i;
                     break;
                 }
-        n = premiers;
+        int32_t n = premiers;
         for (int32_t i = 0; i < nv.nCoups; ++i) {
             bool deja = false;
             for (int32_t q = 0; q < premiers; ++q)
@@ -765,6 +987,51 @@ struct MoteurRapide::Etat {
                         }
                         break;
                     }
+                }
+            }
+        }
+        const uint8_t drapeau = meilleur <= alpha0  ? Majorant
+                                : meilleur >= beta0 ? Minorant
+                                                    : Exacte;
+        Stocker(cleNoeud, d, meilleur, drapeau, rang);
+        return meilleur;
+    }
+
+    // A node just above the leaves of a reach evaluation: its whole listing values the chains,
+    // so the moves whose value is known are taken first, the others after.
+    int32_t NoeudResume(int32_t d, Niveau& nv, int32_t alpha, int32_t beta, uint64_t cleNoeud,
+                        int32_t meilleurRang) {
+        const bool max = d % 2 == 0;
+        Generer(d, nv, true);
+        if (nv.nCoups == 0) {
+            const int32_t v = Evaluer<false>(nullptr);
+            Stocker(cleNoeud, d, v, Exacte, AUCUN);
+            return v;
+        }
+        int32_t n = 0;
+        for (int32_t i = 0; i < nv.nCoups; ++i)
+            if (nv.coups[i].feuille != INCONNUE) nv.ordre[n++] = i;
+        for (int32_t i = 0; i < nv.nCoups; ++i)
+            if (nv.coups[i].feuille == INCONNUE && nv.coups[i].rang == meilleurRang)
+                nv.ordre[n++] = i;
+        for (int32_t i = 0; i < nv.nCoups; ++i)
+            if (nv.coups[i].feuille == INCONNUE && nv.coups[i].rang != meilleurRang)
+                nv.ordre[n++] = i;
+
+        const int32_t alpha0 = alpha;
+        const int32_t beta0 = beta;
+        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
+        int32_t rang = AUCUN;
+        Feuilles f;
+        for (int32_t q = 0; q < n; ++q) {
+            const Coup& c = nv.coups[nv.ordre[q]];
+            const int32_t v = Enfant(d, nv, c, f, alpha, beta);
+            if (max ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                rang = c.rang;
+                if (max ? meilleur > alpha : meilleur < beta) {
+                    (max ? alpha : beta) = meilleur;
+                    if (alpha >= beta) break;
                 }
             }
         }
@@ -832,10 +1099,10 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
     e.cle ^= K.balle[e.balle];
     ++e.passe;
     e.noeuds = 1;
-    ++e.passeEtapes;
-    e.etapesPleines = false;
     for (auto& nv : e.niveaux)
         nv.tueurs[0] = nv.tueurs[1] = 0;
+    ++e.passeEtapes;
+    e.etapesPleines = false;
 
     Reponse reponse{0, r.position, 0};
     if (e.profondeurMax == 0) {
