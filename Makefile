@@ -10,7 +10,8 @@ CMAKE_FLAGS ?=
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build build-asan test test-plain test-asan bench run install clean fuzz package
+.PHONY: all setup build build-asan test test-plain test-asan bench run install clean fuzz package \
+	check-engines
 
 all: build
 
@@ -38,6 +39,11 @@ run: build
 
 bench: build
 	$(BUILD)/cli/brandovel-cli bench
+
+# The long differential set: the fast engine against the literal one on hundreds of boards,
+# sparse to packed, limits reached included (several minutes).
+check-engines: build
+	BRANDOVEL_MOTEURS=long $(BUILD)/tests/brandovel-tests --gtest_filter='Moteurs.*'
 
 # The Debian package brandovel_<version>_<arch>.deb in $(BUILD)/, its contents checked.
 package: build

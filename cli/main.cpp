@@ -179,13 +179,9 @@ const char* NomRaison(RaisonFin r) {
     }
 }
 
-// The console draws nothing: it prints the moves, the games and a progress line.
+// The console draws nothing: it prints the moves of a game.
 class AffichageConsole : public Affichage {
   public:
-    bool imprimerCoups = false;
-    bool progression = false;
-    int32_t dernierCoup = 0;
-
     void DessinerDamier() override {}
     void MarquerCase(int32_t, TypeMarque, ModeMarque) override {}
     void AfficherPlateau() override {}
@@ -194,47 +190,13 @@ class AffichageConsole : public Affichage {
     void EmettreBip() override {}
 
     void ApresCoupMachine(const CoupMachine& c) override {
-        dernierCoup = c.numero;
-        if (imprimerCoups) {
-            if (c.casePosee == AUCUNE_CASE)
-                std::printf("move %d %d %d %d -\n", c.numero, c.cote, c.valeur, c.caseBalle);
-            else
-                std::printf("move %d %d %d %d %d\n", c.numero, c.cote, c.valeur, c.caseBalle,
-                            c.casePosee);
-            std::fflush(stdout);
-        }
-        if (progression) Progression();
-    }
-    void DebutPartieTournoi(int32_t numero) override {
-        partie_ = numero;
-        dernierCoup = 0;
-        if (progression) Progression();
-    }
-    void FinPartieTournoi(int32_t numero) override {
-        if (progression) std::fputs("\r\033[K", stderr);
-        std::printf("game %d %s %s result %d %s moves %d\n", numero, NomsJoueurs[JoueurGauche],
-                    NomsJoueurs[JoueurDroit], ResultatPartie, NomRaison(RaisonFinPartie),
-                    dernierCoup);
+        if (c.casePosee == AUCUNE_CASE)
+            std::printf("move %d %d %d %d -\n", c.numero, c.cote, c.valeur, c.caseBalle);
+        else
+            std::printf("move %d %d %d %d %d\n", c.numero, c.cote, c.valeur, c.caseBalle,
+                        c.casePosee);
         std::fflush(stdout);
     }
-    void Fin() {
-        if (progression) std::fputs("\r\033[K", stderr);
-    }
-
-  private:
-    void Progression() {
-        const auto s = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::steady_clock::now() - debut_)
-                           .count();
-        std::fprintf(stderr, "\r\033[Kgame %d/%d  %s - %s  move %d  %02lld:%02lld:%02lld", partie_,
-                     PARTIES_TOURNOI, NomsJoueurs[JoueurGauche], NomsJoueurs[JoueurDroit],
-                     dernierCoup, static_cast<long long>(s / 3600),
-                     static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
-        std::fflush(stderr);
-    }
-
-    int32_t partie_ = 0;
-    std::chrono::steady_clock::time_point debut_ = std::chrono::steady_clock::now();
 };
 
 struct OptionsPartie {
@@ -256,13 +218,12 @@ int CommandeGame(const OptionsPartie& o, bool depuisFichier) {
     InitialiserHorloges();
     PartieEnCours = 1;
     AffichageConsole console;
-    console.imprimerCoups = true;
     LancerPartieClick(console);
     std::printf("result %d %s\n", ResultatPartie, NomRaison(RaisonFinPartie));
     return 0;
 }
 
-int CommandeTournament(const std::string& sortie) {
+int CommandeTournament(const std::string& sortie, int32_t fils, bool litteral) {
     // Say at once, not after 42 games, when the results file cannot be written: a file of its
     // size is written beside it and removed (the old results stay as they are).
     if (sortie.empty() || !EssaiEcriture(sortie.c_str(), TexteResultatsTournoi().size())) {
@@ -270,11 +231,32 @@ int CommandeTournament(const std::string& sortie) {
                      sortie.c_str(), std::strerror(sortie.empty() ? ENOENT : errno));
         return EXIT_ERREUR;
     }
-    AffichageConsole console;
-    console.progression = isatty(STDERR_FILENO) != 0;
-    const IssueTournoi issue = JouerTournoi(console, sortie.c_str());
-    console.Fin();
-    if (issue != IssueTournoi::Ecrit) {
+    const bool progression = isatty(STDERR_FILENO) != 0;
+    const auto debut = std::chrono::steady_clock::now();
+    CommencerTournoi();
+    JouerPartiesTournoi(
+        fils,
+        [&](const PartieDuTournoi& p) {
+            MarquerResultat(p.gauche, p.droit, p.issue.resultat);
+            if (progression) std::fputs("\r\033[K", stderr);
+            std::printf("game %d %s %s result %d %s moves %d\n", p.numero, NomsJoueurs[p.gauche],
+                        NomsJoueurs[p.droit], p.issue.resultat, NomRaison(p.issue.raison),
+                        p.issue.coups);
+            std::fflush(stdout);
+            if (progression) {
+                const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::steady_clock::now() - debut)
+                                   .count();
+                std::fprintf(stderr, "game %d/%d done  %02lld:%02lld:%02lld", p.numero,
+                             PARTIES_TOURNOI, static_cast<long long>(s / 3600),
+                             static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+                std::fflush(stderr);
+            }
+        },
+        litteral ? Moteur::Litteral : Moteur::Rapide);
+    if (progression) std::fputs("\r\033[K", stderr);
+    CalculerSdos();
+    if (!EcrireFichierTexte(sortie.c_str(), TexteResultatsTournoi())) {
         std::fprintf(stderr, "brandovel-cli: cannot write the results file '%s': %s\n",
                      sortie.c_str(), std::strerror(errno));
         return EXIT_ERREUR;
@@ -360,6 +342,14 @@ int Principal(int argc, char** argv) {
         "tournament",
         "play the 42 games of the tournament; one line per game; write the results file");
     cTournoi->add_option("--output", resultats, "results file (default ResultaTournoi)");
+    int32_t fils = 1;
+    cTournoi
+        ->add_option("--concurrency", fils,
+                     "games played at the same time, each on a thread of its own (default 1)")
+        ->check(CLI::Range(1, 64));
+    bool tournoiLitteral = false;
+    cTournoi->add_flag("--literal", tournoiLitteral,
+                       "play with the literal engine (the reference) instead of the fast one");
 
     try {
         app.parse(argc, argv);
@@ -373,7 +363,7 @@ int Principal(int argc, char** argv) {
     if (*cEval) return CommandeEval(eval);
     if (*cBench) return LanceBench(stdout) ? 0 : EXIT_ERREUR;
     if (*cGame) return CommandeGame(partie, cGame->count("--position") > 0);
-    if (*cTournoi) return CommandeTournament(resultats);
+    if (*cTournoi) return CommandeTournament(resultats, fils, tournoiLitteral);
     return EXIT_USAGE;
 }
 

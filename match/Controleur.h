@@ -25,6 +25,7 @@ struct CoupMachine {
     int32_t valeur;    // the search's value for that side
     int32_t caseBalle; // the ball after the move
     int32_t casePosee; // the new man, or AUCUNE_CASE when the ball moved or nothing changed
+    int32_t marque;    // where its dot goes: the ball's new place, the new man, or AUCUNE_CASE
 };
 
 // What the game asks of its surroundings: the window draws, the console companion prints.

@@ -23,28 +23,29 @@ void Chiffres(char* t, int32_t v) {
 }
 } // namespace
 
-Horloge HorlogeGauche = {0, 0, 0, "00:00:00"};
-Horloge HorlogeDroite = {0, 0, 0, "00:00:00"};
-RepereTemps Repere = {0, 0};
-int32_t CoteAuTrait = 1;
+Pendule PenduleJeu = {{0, 0, 0, "00:00:00"}, {0, 0, 0, "00:00:00"}, {0, 0}, 1};
+Horloge& HorlogeGauche = PenduleJeu.gauche;
+Horloge& HorlogeDroite = PenduleJeu.droite;
+RepereTemps& Repere = PenduleJeu.repere;
+int32_t& CoteAuTrait = PenduleJeu.trait;
 std::time_t (*SourceTemps)() = TempsSysteme;
 
-void InitialiserHorloges() {
-    RemetAZero(HorlogeGauche);
-    RemetAZero(HorlogeDroite);
-    Repere.debut = SourceTemps();
+void InitialiserHorloges(Pendule& p) {
+    RemetAZero(p.gauche);
+    RemetAZero(p.droite);
+    p.repere.debut = SourceTemps();
 }
 
-double TempsEcoule() {
-    Repere.maintenant = SourceTemps();
-    const double e = static_cast<double>(Repere.maintenant - Repere.debut);
-    Repere.debut = Repere.maintenant;
+double TempsEcoule(Pendule& p) {
+    p.repere.maintenant = SourceTemps();
+    const double e = static_cast<double>(p.repere.maintenant - p.repere.debut);
+    p.repere.debut = p.repere.maintenant;
     return e;
 }
 
-void AvancerHorloge(int32_t cote) {
-    Horloge& h = cote == 1 ? HorlogeGauche : HorlogeDroite;
-    h.secondes += TempsEcoule();
+void AvancerHorloge(Pendule& p, int32_t cote) {
+    Horloge& h = cote == 1 ? p.gauche : p.droite;
+    h.secondes += TempsEcoule(p);
     if (h.secondes > 59) {
         const int64_t s = static_cast<int64_t>(h.secondes);
         h.minutes += static_cast<int32_t>(s / 60);
@@ -59,12 +60,25 @@ void AvancerHorloge(int32_t cote) {
     Chiffres(h.texte + 6, static_cast<int32_t>(h.secondes));
 }
 
-void PasserLeTrait() {
-    if (CoteAuTrait == 1) {
-        AvancerHorloge(1);
-        CoteAuTrait = 2;
+void PasserLeTrait(Pendule& p) {
+    if (p.trait == 1) {
+        AvancerHorloge(p, 1);
+        p.trait = 2;
     } else {
-        AvancerHorloge(2);
-        CoteAuTrait = 1;
+        AvancerHorloge(p, 2);
+        p.trait = 1;
     }
+}
+
+void InitialiserHorloges() {
+    InitialiserHorloges(PenduleJeu);
+}
+double TempsEcoule() {
+    return TempsEcoule(PenduleJeu);
+}
+void AvancerHorloge(int32_t cote) {
+    AvancerHorloge(PenduleJeu, cote);
+}
+void PasserLeTrait() {
+    PasserLeTrait(PenduleJeu);
 }

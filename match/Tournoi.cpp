@@ -1,6 +1,11 @@
 #include "Tournoi.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "Moteur.h"
 #include "PositionTexte.h"
@@ -8,6 +13,14 @@
 int32_t TableauCroise[10][10];
 int32_t PointsTournoi[10];
 int32_t SdosTournoi[10];
+
+void CommencerTournoi() {
+    for (int32_t l = 0; l < 10; ++l) {
+        PointsTournoi[l] = SdosTournoi[l] = 0;
+        for (int32_t r = 0; r < 10; ++r)
+            TableauCroise[l][r] = 0;
+    }
+}
 
 void MarquerResultat(int32_t gauche, int32_t droit, int32_t resultat) {
     switch (resultat) {
@@ -70,14 +83,12 @@ std::string TexteResultatsTournoi() {
 IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)(Affichage&)) {
     const int32_t gaucheAvant = JoueurGauche;
     const int32_t droitAvant = JoueurDroit;
-    for (int32_t k = 1; k <= 7; ++k)
-        PointsTournoi[k] = SdosTournoi[k] = 0;
+    CommencerTournoi();
     a.AfficherScores();
 
     int32_t numero = 0;
     for (int32_t l = 1; l <= 7; ++l)
         for (int32_t r = 1; r <= 7; ++r) {
-            TableauCroise[l][r] = 0;
             if (l == r) continue;
             JoueurGauche = l;
             JoueurDroit = r;
@@ -102,4 +113,55 @@ IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)
 void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&)) {
     if (JouerTournoi(a, "ResultaTournoi", jouerPartie) == IssueTournoi::FichierImpossible)
         a.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+}
+
+void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
+                         Moteur moteur) {
+    std::vector<PartieDuTournoi> parties;
+    for (int32_t l = 1; l <= 7; ++l)
+        for (int32_t r = 1; r <= 7; ++r)
+            if (l != r) parties.push_back({static_cast<int32_t>(parties.size()) + 1, l, r, {}});
+
+    // A new game: the ball on the centre, both clocks at zero, the left side to move.
+    auto jouer = [moteur](PartieDuTournoi& p) {
+        Damier position{};
+        PlacerBalleInitiale(position);
+        Pendule pendule{};
+        InitialiserHorloges(pendule);
+        pendule.trait = CoteGauche;
+        p.issue = JouerPartie(position, pendule, p.gauche, p.droit, {}, moteur);
+    };
+
+    if (fils <= 1) {
+        for (PartieDuTournoi& p : parties) {
+            jouer(p);
+            fin(p);
+        }
+        return;
+    }
+    std::mutex verrou;
+    std::condition_variable finie;
+    std::vector<char> jouee(parties.size(), 0);
+    std::atomic<std::size_t> prochaine{0};
+    std::vector<std::thread> threads;
+    for (int32_t t = 0; t < fils; ++t)
+        threads.emplace_back([&] {
+            for (std::size_t i; (i = prochaine++) < parties.size();) {
+                jouer(parties[i]);
+                {
+                    const std::lock_guard<std::mutex> garde(verrou);
+                    jouee[i] = 1;
+                }
+                finie.notify_all();
+            }
+        });
+    for (std::size_t i = 0; i < parties.size(); ++i) {
+        {
+            std::unique_lock<std::mutex> garde(verrou);
+            finie.wait(garde, [&] { return jouee[i] != 0; });
+        }
+        fin(parties[i]);
+    }
+    for (std::thread& t : threads)
+        t.join();
 }

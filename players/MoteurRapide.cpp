@@ -138,7 +138,7 @@ struct MoteurRapide::Etat {
         int32_t valeur;
         uint32_t passe;
     };
-    static constexpr uint32_t TAILLE_TABLE = 1u << 17;      // 3 MB
+    static constexpr uint32_t TAILLE_TABLE = 1u << 15;      // 3 MB
     static constexpr uint32_t TAILLE_CACHE_EVAL = 1u << 15; // 0.5 MB
 
     // The search's parameters.
@@ -158,6 +158,7 @@ struct MoteurRapide::Etat {
     std::vector<EntreeEval> cacheEval = std::vector<EntreeEval>(TAILLE_CACHE_EVAL);
     uint32_t passe = 0;
     uint64_t noeuds = 0;
+    uint64_t cleEvaluation = 0; // the side and the kind of evaluation, in the cache's keys
 
     Etat() {
         for (int32_t b = 0; b < CASES_MAX; ++b)
@@ -169,6 +170,30 @@ struct MoteurRapide::Etat {
                 if (c < 0 || c >= CASES_MAX) c = AUCUN;
                 premierPas[b][j] = static_cast<int16_t>(c);
             }
+    }
+
+    // Sets the search up: the kind's rules, the position's men, ball and key.
+    void Preparer(const Damier& p, int32_t cote_, int32_t type, int32_t profondeur) {
+        const FicheJoueur& fiche = FicheDe(type);
+        cote = cote_;
+        profondeurMax = profondeur;
+        regle = fiche.successeurs;
+        evaluation = fiche.evaluation;
+        hommes = Bits{};
+        const Cles& K = LesCles();
+        cle = 0;
+        for (int32_t k = 0; k < CASES_MAX; ++k)
+            if (EtatCase(p, k) == Pierre) {
+                Poser(hommes, k);
+                cle ^= K.homme[k];
+            }
+        balle = CaseBalle(p);
+        cle ^= K.balle[balle];
+        ++passe;
+        noeuds = 1;
+        // The walks' memory holds what states give, whatever the search: it is kept.
+        cleEvaluation = 0x9E3779B97F4A7C15ull *
+                        static_cast<uint64_t>(1 + cote * 16 + static_cast<int32_t>(evaluation));
     }
 
     // ---- the rules on the set of men ----
@@ -214,76 +239,52 @@ struct MoteurRapide::Etat {
     }
 
     // The reach walk: the largest (Max) or smallest column the ball stands on along its chains,
-    // +-20 for the goal it looks for; at most PORTEE_SAUTS_MAX landing jumps, counted and cut as
-    // the literal walk does.
-    template <bool Max, bool Noter> struct Marche {
-        Etat& e;
-        Bits* lus;
-        int32_t sauts = 0;
-        bool limite = false;
-
-        int32_t Explore(int32_t b) {
-            constexpr int32_t but = Max ? BUT_DROIT : BUT_GAUCHE;
-            constexpr int32_t extreme = Max ? 20 : -20;
-            int32_t meilleur = Colonne[b];
-            for (int32_t j = 0; j < 8; ++j) {
-                const int32_t c = e.Saut<Noter>(b, j, lus);
-                if (c < 0) continue;
-                if (c == but) return extreme;
-                if (c >= CASES_MAX) continue;
-                if (sauts == PORTEE_SAUTS_MAX) {
-                    limite = true;
-                    return meilleur;
-                }
-                ++sauts;
-                const int32_t s = DirectionsSaut[j];
-                for (int32_t k = b + s; k != c; k += s)
-                    Oter(e.hommes, k);
-                const int32_t r = Explore(c);
-                for (int32_t k = b + s; k != c; k += s)
-                    Poser(e.hommes, k);
-                if (r == extreme) return extreme;
-                if (Max ? r > meilleur : r < meilleur) meilleur = r;
-                if (limite) return meilleur;
-            }
-            return meilleur;
-        }
-    };
-
-    // The same walk with a memory of the states (ball, men) already explored: what a state
-    // gives does not depend on how the walk came to it. Each state also keeps how many landing
-    // jumps the literal walk makes from it (saturated past the guard) and whether it stopped at
-    // the goal, so the whole walk's count is known: within the guard the answer is the literal
-    // one; past it, the literal walk runs instead and stops where it stops.
+    // +-20 for the goal it looks for, explored depth first in direction order with at most
+    // PORTEE_SAUTS_MAX landing jumps, counted and cut exactly as the literal walk does. What a
+    // state (ball, men) gives does not depend on how the walk came to it, so a state explored
+    // whole is remembered with its result and its count of landing jumps: met again with
+    // enough of the guard's allowance left, it answers at once; otherwise the walk goes into it
+    // and stops where the literal walk stops.
     struct Etape {
         uint64_t cle;
         uint32_t passe;
-        int32_t sauts;   // landing jumps from this state, at most PORTEE_SAUTS_MAX + 1
+        int32_t sauts;   // landing jumps the literal walk makes from this state
         int8_t resultat; // the column reached, or +-20
         int8_t max;      // which walk wrote it
     };
-    static constexpr uint32_t TAILLE_ETAPES = 1u << 16;
-    std::vector<Etape> etapes = std::vector<Etape>(TAILLE_ETAPES);
-    uint32_t passeEtapes = 0;
-    bool etapesPleines = false;
+    struct Memoire {
+        std::vector<Etape> etapes;
+        uint32_t passe = 0;
+        explicit Memoire(uint32_t taille) : etapes(taille) {}
+    };
+    Memoire memoire{1u << 17};    // shared by all the walks (3 MB)
+    Memoire memoireLue{1u << 14}; // a walk that notes its reads starts afresh
 
-    template <bool Max, bool Noter> struct MarcheMemoire {
+    struct Issue {
+        int32_t resultat;
+        int32_t sauts; // landing jumps made
+        bool limite;   // the guard stopped the walk inside
+    };
+
+    template <bool Max, bool Noter, bool Memo> struct Marche {
         Etat& e;
+        Memoire& m;
         Bits* lus;
-        uint64_t h; // key of (ball, men) as the walk goes
+        uint64_t h; // key of the men as the walk goes
 
-        // The result from the ball on b; `sauts` receives the literal walk's landing jumps.
-        int32_t Explore(int32_t b, int32_t& sauts) {
+        // The walk from the ball on b with `reste` landing jumps left before the guard.
+        Issue Explore(int32_t b, int32_t reste) {
             constexpr int32_t but = Max ? BUT_DROIT : BUT_GAUCHE;
             constexpr int32_t extreme = Max ? 20 : -20;
             const uint64_t cleEtat = h ^ LesCles().balle[b] ^ (Max ? 0x5bd1e995ull : 0);
-            Etape* et = &e.etapes[cleEtat & (TAILLE_ETAPES - 1)];
-            if (et->passe == e.passeEtapes && et->cle == cleEtat && et->max == Max) {
-                sauts = et->sauts;
-                return et->resultat;
+            const uint32_t masque = static_cast<uint32_t>(m.etapes.size()) - 1;
+            if constexpr (Memo) {
+                const Etape& et = m.etapes[cleEtat & masque];
+                if (et.passe == m.passe && et.cle == cleEtat && et.max == Max && et.sauts <= reste)
+                    return {et.resultat, et.sauts, false};
             }
             int32_t meilleur = Colonne[b];
-            int32_t total = 0;
+            int32_t faits = 0;
             for (int32_t j = 0; j < 8; ++j) {
                 const int32_t c = e.Saut<Noter>(b, j, lus);
                 if (c < 0) continue;
@@ -291,49 +292,54 @@ struct MoteurRapide::Etat {
                     meilleur = extreme;
                     break;
                 }
-                if (c >= CASES_MAX) continue;
+                if (c >= CASES_MAX) continue; // the other goal changes nothing
+                if (faits == reste) return {meilleur, faits, true};
+                ++faits;
                 const int32_t s = DirectionsSaut[j];
                 const Cles& K = LesCles();
                 for (int32_t k = b + s; k != c; k += s) {
                     Oter(e.hommes, k);
-                    h ^= K.homme[k];
+                    if constexpr (Memo) h ^= K.homme[k];
                 }
-                int32_t n = 0;
-                const int32_t r = Explore(c, n);
+                const Issue r = Explore(c, reste - faits);
                 for (int32_t k = b + s; k != c; k += s) {
                     Poser(e.hommes, k);
-                    h ^= K.homme[k];
+                    if constexpr (Memo) h ^= K.homme[k];
                 }
-                total += 1 + n;
-                if (total > PORTEE_SAUTS_MAX) total = PORTEE_SAUTS_MAX + 1;
-                if (r == extreme) {
+                faits += r.sauts;
+                if (r.resultat == extreme) {
                     meilleur = extreme;
                     break;
                 }
-                if (Max ? r > meilleur : r < meilleur) meilleur = r;
+                if (Max ? r.resultat > meilleur : r.resultat < meilleur) meilleur = r.resultat;
+                if (r.limite) return {meilleur, faits, true};
             }
-            sauts = total;
-            et = &e.etapes[cleEtat & (TAILLE_ETAPES - 1)];
-            if (et->passe == e.passeEtapes && et->cle != cleEtat) e.etapesPleines = true;
-            *et = {cleEtat, e.passeEtapes, total, static_cast<int8_t>(meilleur), Max};
-            return meilleur;
+            if constexpr (Memo)
+                m.etapes[cleEtat & masque] = {cleEtat, m.passe, faits,
+                                              static_cast<int8_t>(meilleur), Max};
+            return {meilleur, faits, false};
         }
     };
+
+    bool Clairseme() const {
+        int32_t n = 0;
+        for (int32_t w = 0; w < MOTS; ++w)
+            n += __builtin_popcountll(hommes.m[w]);
+        return n < 40;
+    }
 
     template <bool Max, bool Noter> int32_t Portee(Bits* lus) {
         if (balle == BUT_GAUCHE) return -20;
         if (balle == BUT_DROIT) return 20;
-        // A walk that notes what it reads explores every state itself: a fresh memory.
-        if (Noter || etapesPleines) {
-            ++passeEtapes;
-            etapesPleines = false;
+        // On a board with few men the walks are short: the memory would cost more than it saves.
+        if (Clairseme()) {
+            Marche<Max, Noter, false> marche{*this, memoire, lus, 0};
+            return marche.Explore(balle, PORTEE_SAUTS_MAX).resultat;
         }
-        MarcheMemoire<Max, Noter> memoire{*this, lus, cle ^ LesCles().balle[balle]};
-        int32_t sauts = 0;
-        const int32_t r = memoire.Explore(balle, sauts);
-        if (sauts <= PORTEE_SAUTS_MAX) return r;
-        Marche<Max, Noter> marche{*this, lus};
-        return marche.Explore(balle);
+        Memoire& m = Noter ? memoireLue : memoire;
+        if (Noter) ++m.passe; // every state read anew, so that every read is noted
+        Marche<Max, Noter, true> marche{*this, m, lus, cle ^ LesCles().balle[balle]};
+        return marche.Explore(balle, PORTEE_SAUTS_MAX).resultat;
     }
 
     static constexpr int32_t PORTEE_SAUTS_MAX = 100000;
@@ -364,11 +370,14 @@ struct MoteurRapide::Etat {
         }
         if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
         // The walks cost the most: a cache answers for positions already valued.
+        // It outlives the search: a game's searches meet the same positions again, and a value
+        // depends only on the position, the side and the kind of evaluation.
         if constexpr (!Noter) {
-            EntreeEval& en = cacheEval[cle & (TAILLE_CACHE_EVAL - 1)];
-            if (en.passe == passe && en.cle == cle) return en.valeur;
+            const uint64_t c = cle ^ cleEvaluation;
+            EntreeEval& en = cacheEval[c & (TAILLE_CACHE_EVAL - 1)];
+            if (en.cle == c) return en.valeur;
             const int32_t v = Portees<false>(nullptr);
-            en = {cle, v, passe};
+            en = {c, v, 0};
             return v;
         } else {
             return Portees<true>(lus);
@@ -896,6 +905,7 @@ struct MoteurRapide::Etat {
         // Below a reach evaluation every child costs a listing of all its chains: the whole
         // listing here is cheap beside them, and lets the moves be ordered.
         if (Portees()) return NoeudComplet(d, nv, alpha, beta, cleNoeud, meilleurRang);
+        if (feuilles) return NoeudFeuilles(d, nv, alpha, beta, cleNoeud);
 
         // The table's move first, then the others in generation order, listed as needed.
         Commencer(d, nv);
@@ -935,6 +945,81 @@ struct MoteurRapide::Etat {
         const uint8_t drapeau = meilleur <= alpha0  ? Majorant
                                 : meilleur >= beta0 ? Minorant
                                                     : Exacte;
+        Stocker(cleNoeud, d, meilleur, drapeau, rang);
+        return meilleur;
+    }
+
+    // A node just above the leaves of an evaluation that reads the ball's place (and, for
+    // Dorvel and Hurnavi, the men): a chain's leaf is valued from where it leaves the ball,
+    // and a placement keeps the ball where it is, so the columns' kinds give every placement
+    // the node's own value: one of them stands for all.
+    bool PlacementsEgaux() const {
+        return evaluation == RegleEvaluation::Colonne || evaluation == RegleEvaluation::Decidee ||
+               evaluation == RegleEvaluation::ColonneSeule;
+    }
+
+    int32_t ValeurBalle(int32_t b) const {
+        switch (evaluation) {
+        case RegleEvaluation::Colonne:
+        case RegleEvaluation::Decidee: {
+            const bool droite = b == BUT_DROIT || (b < CASES_MAX && Colonne[b] == 19);
+            const bool gauche = b == BUT_GAUCHE || (b < CASES_MAX && Colonne[b] == 1);
+            if (droite) return PourMoteur(VICTOIRE);
+            if (gauche) return PourMoteur(-VICTOIRE);
+            return PourMoteur(evaluation == RegleEvaluation::Colonne ? Colonne[b] : 0);
+        }
+        default: // ColonneSeule
+            if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
+            return PourMoteur(Colonne[b]);
+        }
+    }
+
+    int32_t NoeudFeuilles(int32_t d, Niveau& nv, int32_t alpha, int32_t beta, uint64_t cleNoeud) {
+        const bool max = d % 2 == 0;
+        const bool egaux = PlacementsEgaux();
+        Commencer(d, nv);
+        const int32_t alpha0 = alpha;
+        const int32_t beta0 = beta;
+        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
+        int32_t rang = AUCUN;
+        bool pose = false; // a placement has been valued
+        Feuilles f;
+        while (Suivant(nv)) {
+            const Coup& c = nv.coups[nv.nCoups - 1];
+            const bool phasePoses = nv.phases[nv.iPhase] == Niveau::CasesVides ||
+                                    nv.phases[nv.iPhase] == Niveau::Autour;
+            if (c.pose != AUCUN && egaux && pose) {
+                if (phasePoses) break; // only placements are left, all of the same value
+                continue;
+            }
+            ++noeuds;
+            int32_t v;
+            if (c.feuille != INCONNUE) {
+                v = c.feuille;
+            } else if (c.pose != AUCUN) {
+                pose = true;
+                v = egaux ? ValeurBalle(balle) : ValeurPose(f, nv, c);
+            } else if (egaux) {
+                v = ValeurBalle(nv.chaines[c.chaine].balle);
+            } else {
+                const Annulation a = Jouer(nv, c);
+                v = Evaluer<false>(nullptr);
+                Defaire(nv, c, a);
+            }
+            if (max ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                rang = c.rang;
+                if (max ? meilleur > alpha : meilleur < beta) {
+                    (max ? alpha : beta) = meilleur;
+                    if (alpha >= beta) break;
+                }
+            }
+        }
+        if (nv.nCoups == 0) meilleur = Evaluer<false>(nullptr);
+        const uint8_t drapeau = nv.nCoups == 0       ? Exacte
+                                : meilleur <= alpha0 ? Majorant
+                                : meilleur >= beta0  ? Minorant
+                                                     : Exacte;
         Stocker(cleNoeud, d, meilleur, drapeau, rang);
         return meilleur;
     }
@@ -1082,27 +1167,9 @@ bool MoteurRapide::SaitChercher(const Requete& r) {
 
 Reponse MoteurRapide::Cherche(const Requete& r) {
     Etat& e = *e_;
-    const FicheJoueur& fiche = FicheDe(r.type);
-    e.cote = r.cote;
-    e.profondeurMax = fiche.profondeur;
-    e.regle = fiche.successeurs;
-    e.evaluation = fiche.evaluation;
-    e.hommes = Bits{};
-    const Cles& K = LesCles();
-    e.cle = 0;
-    for (int32_t k = 0; k < CASES_MAX; ++k)
-        if (EtatCase(r.position, k) == Pierre) {
-            Poser(e.hommes, k);
-            e.cle ^= K.homme[k];
-        }
-    e.balle = CaseBalle(r.position);
-    e.cle ^= K.balle[e.balle];
-    ++e.passe;
-    e.noeuds = 1;
+    e.Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur);
     for (auto& nv : e.niveaux)
         nv.tueurs[0] = nv.tueurs[1] = 0;
-    ++e.passeEtapes;
-    e.etapesPleines = false;
 
     Reponse reponse{0, r.position, 0};
     if (e.profondeurMax == 0) {
@@ -1138,4 +1205,88 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
     }
     reponse.noeuds = e.noeuds;
     return reponse;
+}
+
+namespace {
+
+// A position's record made from the fast engine's state (men and ball).
+Damier VersDamier(const Bits& hommes, int32_t balle) {
+    Damier d{};
+    for (int32_t k = 0; k < CASES_MAX; ++k)
+        if (Test(hommes, k)) MettreCase(d, k, Pierre);
+    if (balle < CASES_MAX) MettreCase(d, balle, Balle);
+    FixeCaseBalle(d, balle);
+    return d;
+}
+
+} // namespace
+
+std::vector<MoteurRapide::Successeur>
+MoteurRapide::Liste(const Damier& p, int32_t type, int32_t cote, int32_t profondeur, int32_t mode) {
+    Etat& e = *e_;
+    e.Preparer(p, cote, type, profondeur + 1);
+    Etat::Niveau& nv = e.niveaux[0];
+    if (mode == 0) {
+        e.Commencer(profondeur, nv);
+        while (e.Suivant(nv)) {
+        }
+    } else {
+        e.Generer(profondeur, nv, mode == 2);
+    }
+    std::vector<Successeur> liste;
+    for (int32_t i = 0; i < nv.nCoups; ++i)
+        liste.push_back(
+            {nv.coups[i].rang, Etat::Appliquer(p, nv, nv.coups[i]), nv.coups[i].feuille});
+    return liste;
+}
+
+int32_t MoteurRapide::Evaluation(const Damier& p, int32_t type, int32_t cote) {
+    Liste(p, type, cote, 0, 1);
+    return e_->Evaluer<false>(nullptr);
+}
+
+std::string MoteurRapide::JouerDefaire(const Damier& p, int32_t type, int32_t cote, uint32_t graine,
+                                       int32_t coups) {
+    Etat& e = *e_;
+    Liste(p, type, cote, 0, 0);
+    struct Pas {
+        Bits hommes;
+        int32_t balle;
+        uint64_t cle;
+        Etat::Coup coup;
+        Etat::Annulation annulation;
+    };
+    std::vector<Pas> pas;
+    auto cleDe = [](const Bits& h, int32_t b) {
+        uint64_t c = LesCles().balle[b];
+        for (int32_t k = 0; k < CASES_MAX; ++k)
+            if (Test(h, k)) c ^= LesCles().homme[k];
+        return c;
+    };
+    for (int32_t n = 0; n < coups && n < NIVEAUX; ++n) {
+        Etat::Niveau& nv = e.niveaux[n];
+        e.Commencer(n, nv);
+        while (e.Suivant(nv)) {
+        }
+        if (nv.nCoups == 0) break;
+        graine = graine * 1103515245u + 12345u;
+        const Etat::Coup c = nv.coups[(graine >> 8) % static_cast<uint32_t>(nv.nCoups)];
+        const Damier attendu = Etat::Appliquer(VersDamier(e.hommes, e.balle), nv, c);
+        Pas pa{e.hommes, e.balle, e.cle, c, {}};
+        pa.annulation = e.Jouer(nv, c);
+        pas.push_back(pa);
+        Damier obtenu = VersDamier(e.hommes, e.balle);
+        Damier sansBut = attendu;
+        ViderCase(sansBut, BUT_GAUCHE);
+        ViderCase(sansBut, BUT_DROIT);
+        if (!(obtenu == sansBut)) return "move " + std::to_string(n) + " made another position";
+        if (e.cle != cleDe(e.hommes, e.balle)) return "move " + std::to_string(n) + ": wrong key";
+    }
+    for (int32_t n = static_cast<int32_t>(pas.size()) - 1; n >= 0; --n) {
+        e.Defaire(e.niveaux[n], pas[n].coup, pas[n].annulation);
+        if (std::memcmp(&e.hommes, &pas[n].hommes, sizeof(Bits)) != 0 || e.balle != pas[n].balle ||
+            e.cle != pas[n].cle)
+            return "undoing move " + std::to_string(n) + " left another position";
+    }
+    return {};
 }

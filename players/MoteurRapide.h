@@ -5,6 +5,8 @@
 // engines in two threads do not interfere.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Chercher.h"
 
@@ -20,6 +22,25 @@ class MoteurRapide {
     static bool SaitChercher(const Requete& requete);
 
     Reponse Cherche(const Requete& requete);
+
+    // For tests. The successors of `p` at depth `profondeur` as the fast engine lists them, in
+    // order with their place in the full list (duplicates, which it skips, leave gaps):
+    // `mode` 0 lists on demand, 1 all at once, 2 all at once with the chains' evaluations.
+    struct Successeur {
+        int32_t rang;
+        Damier position;
+        int32_t feuille; // the evaluation mode 2 gave it, or INT32_MIN
+    };
+    std::vector<Successeur> Liste(const Damier& p, int32_t type, int32_t cote, int32_t profondeur,
+                                  int32_t mode);
+    // The kind's evaluation of p for side `cote`, as the fast engine computes it.
+    int32_t Evaluation(const Damier& p, int32_t type, int32_t cote);
+    // Plays `coups` random successors from p with make/unmake, checking at every step that the
+    // position made equals the one the listing describes and that its key is the key of that
+    // position; then undoes them all, checking each position on the way back. Empty when all
+    // held, else what failed.
+    std::string JouerDefaire(const Damier& p, int32_t type, int32_t cote, uint32_t graine,
+                             int32_t coups);
 
   private:
     struct Etat;

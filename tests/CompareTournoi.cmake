@@ -1,9 +1,11 @@
 # Runs `brandovel-cli tournament` in a fresh folder and compares its output and results file
 # with the golden ones.
-set(dossier ${WORK}/tournoi)
+# OPTIONS (optional) are more arguments of the command, such as --concurrency 2.
+set(dossier ${WORK}/tournoi${SUFFIXE})
 file(REMOVE_RECURSE ${dossier})
 file(MAKE_DIRECTORY ${dossier})
-execute_process(COMMAND ${CLI} tournament WORKING_DIRECTORY ${dossier}
+separate_arguments(options UNIX_COMMAND "${OPTIONS}")
+execute_process(COMMAND ${CLI} tournament ${options} WORKING_DIRECTORY ${dossier}
                 OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "brandovel-cli tournament failed (${code}): ${erreurs}")

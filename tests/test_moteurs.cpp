@@ -1,0 +1,268 @@
+// The fast engine against the literal one: the same value and the same chosen position on
+// seeded boards of every kind, for all seven players on both sides; its successor lists
+// against the literal lists; its make/unmake undone in reverse. The quick set runs in
+// `make test`; `make check-engines` runs the long one (BRANDOVEL_MOTEURS=long).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "Aides.h"
+#include "Chercher.h"
+#include "Evaluations.h"
+#include "Moteur.h"
+#include "MoteurRapide.h"
+#include "PositionTexte.h"
+#include "Successeurs.h"
+
+namespace {
+
+bool Long() {
+    const char* m = std::getenv("BRANDOVEL_MOTEURS");
+    return m && std::string(m) == "long";
+}
+
+enum class OuBalle { Partout, Milieu, Bords, PresDuBut };
+
+struct Famille {
+    const char* nom;
+    int32_t rapide, longue; // boards in the quick and the long set
+    int32_t hommesMin, hommesMax;
+    OuBalle balle;
+};
+
+const Famille Familles[] = {
+    {"sparse", 4, 60, 0, 15, OuBalle::Milieu},
+    {"middle game", 4, 60, 30, 70, OuBalle::Milieu},
+    {"crowded", 2, 40, 100, 200, OuBalle::Milieu},
+    {"packed", 1, 20, 250, 340, OuBalle::Milieu},
+    {"ball on an edge", 3, 40, 20, 120, OuBalle::Bords},
+    {"ball next to a goal line", 3, 40, 20, 120, OuBalle::PresDuBut},
+    {"ball anywhere, games already won or lost included", 2, 40, 10, 150, OuBalle::Partout},
+};
+
+// A board of the family from `graine`: men on random cells, the ball where the family says; near
+// a goal line, a line of men runs from the ball towards that edge now and then.
+Damier Plateau(const Famille& f, uint32_t graine) {
+    std::mt19937 alea(graine);
+    auto tirage = [&](int32_t a, int32_t b) {
+        return std::uniform_int_distribution<int32_t>(a, b)(alea);
+    };
+    int32_t balle = 180;
+    switch (f.balle) {
+    case OuBalle::Partout:
+        balle = tirage(0, CASES_MAX - 1);
+        break;
+    case OuBalle::Milieu:
+        balle = XY(tirage(2, 18), tirage(1, 19));
+        break;
+    case OuBalle::Bords:
+        balle = tirage(0, 1) ? XY(tirage(2, 18), tirage(0, 1) ? 1 : 19)
+                             : XY(tirage(0, 1) ? 2 : 18, tirage(1, 19));
+        break;
+    case OuBalle::PresDuBut:
+        balle = XY(tirage(0, 1) ? 2 : 18, tirage(1, 19));
+        break;
+    }
+    Damier p{};
+    const int32_t hommes = tirage(f.hommesMin, f.hommesMax);
+    for (int32_t n = 0; n < hommes;) {
+        const int32_t k = tirage(0, CASES_MAX - 1);
+        if (k == balle || EtatCase(p, k) == Pierre) continue;
+        MettreCase(p, k, Pierre);
+        ++n;
+    }
+    if (f.balle == OuBalle::PresDuBut && tirage(0, 1)) {
+        const int32_t s = Colonne[balle] == 2 ? -1 : +1;
+        if (EstIntersection(balle + s)) {
+            ViderCase(p, balle + s);
+            MettreCase(p, balle + s, Pierre);
+        }
+    }
+    MettreCase(p, balle, Balle);
+    FixeCaseBalle(p, balle);
+    return p;
+}
+
+void Compare(const Damier& p, const std::string& quoi) {
+    for (int32_t type = Simplet; type <= Introspect; ++type)
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            const Requete r{p, cote, type};
+            const Reponse l = Chercher(r, Moteur::Litteral);
+            const Reponse f = Chercher(r, Moteur::Rapide);
+            EXPECT_EQ(f.valeur, l.valeur)
+                << quoi << ", " << NomsJoueurs[type] << " side " << cote << "\n"
+                << EcritDamierTexte(p);
+            EXPECT_TRUE(f.choisi == l.choisi)
+                << quoi << ", " << NomsJoueurs[type] << " side " << cote << ": another move\n"
+                << EcritDamierTexte(p);
+        }
+}
+
+} // namespace
+
+TEST(Moteurs, MemesValeursEtMemesCoups) {
+    for (const Famille& f : Familles) {
+        const int32_t n = Long() ? f.longue : f.rapide;
+        for (int32_t i = 0; i < n; ++i)
+            Compare(Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i),
+                    std::string(f.nom) + " #" + std::to_string(i));
+    }
+}
+
+// A crowded board with no man on the edge columns: no goal ends its reach walks early, so the
+// 100 000-jump guard cuts them; its chains also fill the 1000-successor cap.
+Damier Garde() {
+    Damier p = DamierEncombre(12345, 45, 180);
+    for (int32_t y = 1; y <= 19; ++y) {
+        ViderCase(p, XY(1, y));
+        ViderCase(p, XY(19, y));
+    }
+    return p;
+}
+
+// The reach walks cut by the guard give the literal values, on the board and on positions
+// one move away (a placement that changes the walk, a jump of the ball).
+TEST(Moteurs, PorteesCoupeesParLaGarde) {
+    MoteurRapide moteur;
+    const Damier garde = Garde();
+    JoueurGauche = Tulvane;
+    CoteMoteur = CoteGauche;
+    PorteeMax(garde);
+    ASSERT_EQ(SautsDernierePortee, PORTEE_SAUTS_MAX) << "the guard cuts this board's walk";
+    auto liste = std::make_unique<ListeSuccesseurs>();
+    liste->n = 0;
+    ProfondeurCourante = 0;
+    GenereSuccesseurs(garde, *liste);
+    ASSERT_EQ(liste->n, MAX_SUCCESSEURS) << "the cap is reached";
+    const int32_t n = Long() ? liste->n : 12;
+    for (int32_t type : {Tulvane, Introspect})
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            JoueurGauche = JoueurDroit = type;
+            CoteMoteur = cote;
+            EXPECT_EQ(moteur.Evaluation(garde, type, cote), Evalue(garde));
+            for (int32_t i = 0; i < n; ++i) {
+                const Damier& s = liste->d[i * (liste->n / n)];
+                EXPECT_EQ(moteur.Evaluation(s, type, cote), Evalue(s))
+                    << NomsJoueurs[type] << " side " << cote << " successor " << i;
+            }
+            for (int32_t k : {181, 161, 199, 200, 162}) {
+                Damier pose = garde;
+                if (EtatCase(pose, k) != Vide) continue;
+                MettreCase(pose, k, Pierre);
+                EXPECT_EQ(moteur.Evaluation(pose, type, cote), Evalue(pose)) << "man on " << k;
+            }
+        }
+}
+
+// Whole searches where the cap and the guard are reached (the literal searches take minutes
+// for the reach players: the long set only).
+TEST(Moteurs, LimitesAtteintes) {
+    const Damier garde = Garde();
+    for (int32_t type : {Simplet, Dorvel, Welkamp, Hurnavi})
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            const Requete r{garde, cote, type};
+            const Reponse l = Chercher(r, Moteur::Litteral);
+            const Reponse f = Chercher(r, Moteur::Rapide);
+            EXPECT_EQ(f.valeur, l.valeur) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(f.choisi == l.choisi) << NomsJoueurs[type] << " side " << cote;
+        }
+    if (Long()) {
+        Compare(garde, "capped and guarded board");
+        for (uint32_t graine = 1; graine <= 6; ++graine)
+            Compare(DamierEncombre(graine * 7919u, 40 + graine * 5, XY(10, 10)),
+                    "crowded board " + std::to_string(graine));
+    }
+}
+
+// The fast engine's listing is the literal list: same successors in the same places, whether it
+// lists on demand or all at once, and the chains' evaluations are the literal evaluations.
+TEST(Moteurs, ListesDesSuccesseurs) {
+    MoteurRapide moteur;
+    auto liste = std::make_unique<ListeSuccesseurs>();
+    const int32_t n = Long() ? 40 : 6;
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < n; ++i) {
+            const Damier p = Plateau(f, 77u + static_cast<uint32_t>(i) * 31u);
+            for (int32_t type = Humain; type <= Introspect; ++type)
+                for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+                    for (int32_t profondeur = 0; profondeur < 2; ++profondeur) {
+                        JoueurGauche = cote == CoteGauche ? type : Humain;
+                        JoueurDroit = cote == CoteDroit ? type : Humain;
+                        CoteMoteur = cote;
+                        ProfondeurCourante = profondeur;
+                        liste->n = 0;
+                        GenereSuccesseurs(p, *liste);
+                        // Mode 2 serves the reach evaluations only.
+                        const bool portees = type == Tulvane || type == Introspect;
+                        for (int32_t mode = 0; mode < (portees ? 3 : 2); ++mode) {
+                            SCOPED_TRACE(testing::Message()
+                                         << f.nom << " #" << i << " " << NomsJoueurs[type]
+                                         << " side " << cote << " depth " << profondeur << " mode "
+                                         << mode);
+                            const auto rapide = moteur.Liste(p, type, cote, profondeur, mode);
+                            int32_t attendu = 0;
+                            for (const auto& s : rapide) {
+                                ASSERT_LT(s.rang, liste->n);
+                                for (; attendu < s.rang; ++attendu) { // duplicates skipped
+                                    bool double_ = false;
+                                    for (int32_t k = 0; k < attendu && !double_; ++k)
+                                        double_ = liste->d[k] == liste->d[attendu];
+                                    EXPECT_TRUE(double_) << "successor " << attendu << " missing";
+                                }
+                                EXPECT_TRUE(s.position == liste->d[s.rang]) << "at " << s.rang;
+                                ++attendu;
+                                if (mode == 2 && s.feuille != INT32_MIN) {
+                                    EXPECT_EQ(s.feuille, Evalue(liste->d[s.rang])) << s.rang;
+                                }
+                            }
+                            for (; attendu < liste->n; ++attendu) {
+                                bool double_ = false;
+                                for (int32_t k = 0; k < attendu && !double_; ++k)
+                                    double_ = liste->d[k] == liste->d[attendu];
+                                EXPECT_TRUE(double_) << "successor " << attendu << " missing";
+                            }
+                        }
+                    }
+        }
+}
+
+// Random move sequences made and undone in reverse give back every position exactly.
+TEST(Moteurs, JouerPuisDefaire) {
+    MoteurRapide moteur;
+    const int32_t n = Long() ? 200 : 20;
+    for (int32_t i = 0; i < n; ++i) {
+        const Famille& f = Familles[i % std::size(Familles)];
+        const Damier p = Plateau(f, 4242u + static_cast<uint32_t>(i));
+        const int32_t type = Simplet + i % 7;
+        const std::string erreur =
+            moteur.JouerDefaire(p, type, CoteGauche + i % 2, 99u + static_cast<uint32_t>(i), 7);
+        EXPECT_EQ(erreur, "") << f.nom << " #" << i << "\n" << EcritDamierTexte(p);
+    }
+}
+
+// Two engines in two threads do not interfere: each gives what it gives alone.
+TEST(Moteurs, DeuxFilsIndependants) {
+    const Damier a = Plateau(Familles[1], 5);
+    const Damier b = Plateau(Familles[2], 6);
+    const Reponse seulA = Chercher({a, CoteGauche, Introspect});
+    const Reponse seulB = Chercher({b, CoteDroit, Gusmir});
+    Reponse enA{}, enB{};
+    std::thread t1([&] {
+        for (int i = 0; i < 3; ++i)
+            enA = Chercher({a, CoteGauche, Introspect});
+    });
+    std::thread t2([&] {
+        for (int i = 0; i < 3; ++i)
+            enB = Chercher({b, CoteDroit, Gusmir});
+    });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(enA.valeur, seulA.valeur);
+    EXPECT_TRUE(enA.choisi == seulA.choisi);
+    EXPECT_EQ(enB.valeur, seulB.valeur);
+    EXPECT_TRUE(enB.choisi == seulB.choisi);
+}
