@@ -828,9 +828,10 @@ struct MoteurRapide::Etat {
         if (!f.pret) {
             f.pret = true;
             if (evaluation == RegleEvaluation::PorteesSomme ||
-                evaluation == RegleEvaluation::ColonnePlusPortee)
-                f.parent = Evaluer<true>(&f.lus);
-            else
+                evaluation == RegleEvaluation::ColonnePlusPortee) {
+                f.lus = Bits{{~0ull, ~0ull, ~0ull, ~0ull, ~0ull, ~0ull}};
+                f.parent = 0;
+            } else
                 f.parent = Evaluer<false>(nullptr);
             if (evaluation == RegleEvaluation::Positionnelle && balle < CASES_MAX)
                 f.dorvel = Sommes();
@@ -884,6 +885,20 @@ struct MoteurRapide::Etat {
         return v;
     }
 
+    // A child after the first is first asked only whether it beats the best so far (a null
+    // window, which lets its own children cut off sooner); only a child that does is searched
+    // again for its value. Fail-soft bounds keep every answer exact where it counts.
+    int32_t EnfantFenetreNulle(int32_t d, const Niveau& nv, const Coup& c, Feuilles& f,
+                               int32_t alpha, int32_t beta, bool premier) {
+        if (premier || d + 1 == profondeurMax) return Enfant(d, nv, c, f, alpha, beta);
+        if (d % 2 == 0) {
+            const int32_t v = Enfant(d, nv, c, f, alpha, alpha + 1);
+            return v > alpha && v < beta ? Enfant(d, nv, c, f, alpha, beta) : v;
+        }
+        const int32_t v = Enfant(d, nv, c, f, beta - 1, beta);
+        return v < beta && v > alpha ? Enfant(d, nv, c, f, alpha, beta) : v;
+    }
+
     int32_t Noeud(int32_t d, int32_t alpha, int32_t beta) {
         ++noeuds;
         const bool max = d % 2 == 0;
@@ -932,7 +947,7 @@ struct MoteurRapide::Etat {
             if (q >= 0 && i == prems) continue;
             if (i >= nv.nCoups && !Suivant(nv)) break;
             const Coup c = nv.coups[i];
-            const int32_t v = Enfant(d, nv, c, f, alpha, beta);
+            const int32_t v = EnfantFenetreNulle(d, nv, c, f, alpha, beta, rang == AUCUN);
             if (max ? v > meilleur : v < meilleur) {
                 meilleur = v;
                 rang = c.rang;
@@ -1059,7 +1074,7 @@ struct MoteurRapide::Etat {
         Feuilles f;
         for (int32_t q = 0; q < n; ++q) {
             const Coup& c = nv.coups[nv.ordre[q]];
-            const int32_t v = Enfant(d, nv, c, f, alpha, beta);
+            const int32_t v = EnfantFenetreNulle(d, nv, c, f, alpha, beta, q == 0);
             if (max ? v > meilleur : v < meilleur) {
                 meilleur = v;
                 rang = c.rang;
@@ -1189,7 +1204,12 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
             int32_t choix = 0;
             Etat::Feuilles f;
             for (int32_t i = 0; i < nv.nCoups; ++i) {
-                const int32_t v = e.Enfant(0, nv, nv.coups[i], f, alpha, beta);
+                // After the first, a successor is first asked whether it beats the best.
+                int32_t v = i == 0 || e.profondeurMax == 1
+                                ? e.Enfant(0, nv, nv.coups[i], f, alpha, beta)
+                                : e.Enfant(0, nv, nv.coups[i], f, meilleur, meilleur + 1);
+                if (i > 0 && e.profondeurMax > 1 && v > meilleur)
+                    v = e.Enfant(0, nv, nv.coups[i], f, alpha, beta);
                 if (v > meilleur) {
                     choix = i;
                     meilleur = v;
