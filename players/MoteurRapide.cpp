@@ -78,17 +78,9 @@ struct MoteurRapide::Etat {
         int32_t chaine;  // index in the level's chains
         uint64_t delta;  // what the move XORs into the position's key
         int32_t rang;    // its place in the generation order (duplicates counted)
-        int32_t feuille; // its evaluation when generation could tell it, else INCONNUE
+        int32_t feuille; // its evaluation when listing tells it (a goal), else INCONNUE
     };
     static constexpr int32_t INCONNUE = INT32_MIN;
-    // What the literal reach walks give from a state of the chains: a chain of the generation
-    // from that state is a path of the walk, so a node just above the leaves learns its chains'
-    // evaluations as it lists them.
-    struct Resume {
-        int32_t max, min;           // the walks' results
-        int32_t sautsMax, sautsMin; // their landing jumps, saturated past the guard
-        bool complet;               // false when the 1000-successor cap cut the listing
-    };
     struct Chaine {
         Bits otes;     // the men the chain removes
         int32_t balle; // where the ball ends: a cell or a goal
@@ -105,7 +97,6 @@ struct MoteurRapide::Etat {
         int32_t nAtteintes;
         Bits vues; // cells in `atteintes`
         int32_t ordre[MAX_SUCCESSEURS];
-        int32_t parent; // the node's own evaluation when its chains told it, else INCONNUE
         // Listing on demand: the search takes successors one by one, and a cut-off ends the
         // listing there. The chains' walk keeps its own copy of the men.
         enum Phase : int32_t { Devant, Chaines, CasesVides, Autour, Fini };
@@ -200,25 +191,21 @@ struct MoteurRapide::Etat {
 
     bool Vide(int32_t k) const { return !Test(hommes, k) && k != balle; }
 
-    // The jump of a ball on b in direction j (the ball itself is no man): a landing cell, a
-    // goal, or AUCUN. With `lus`, every cell looked at is noted there.
-    template <bool Noter> int32_t SautSur(const Bits& h, int32_t b, int32_t j, Bits* lus) const {
+    // The jump of a ball on b in direction j over the men `h` (the ball itself is no man): a
+    // landing cell, a goal, or AUCUN.
+    [[gnu::always_inline]] int32_t SautSur(const Bits& h, int32_t b, int32_t j) const {
         int32_t c = premierPas[b][j];
-        if (c < 0) return AUCUN;
-        if constexpr (Noter) Poser(*lus, c);
-        if (!Test(h, c)) return AUCUN;
+        if (c < 0 || !Test(h, c)) return AUCUN;
         const int32_t s = DirectionsSaut[j];
-        while (!Bord[c] && Test(h, c)) {
+        while (!Bord[c] && Test(h, c))
             c += s;
-            if constexpr (Noter) Poser(*lus, c);
-        }
         if (!Test(h, c)) return c;
         if (BordGauche[c]) return BUT_GAUCHE;
         if (BordDroit[c]) return BUT_DROIT;
         return AUCUN;
     }
-    template <bool Noter> int32_t Saut(int32_t b, int32_t j, Bits* lus) const {
-        return SautSur<Noter>(hommes, b, j, lus);
+    [[gnu::always_inline]] int32_t Saut(int32_t b, int32_t j) const {
+        return SautSur(hommes, b, j);
     }
 
     // 0, CoteGauche or CoteDroit, as Gagnant.
@@ -257,8 +244,7 @@ struct MoteurRapide::Etat {
         uint32_t passe = 0;
         explicit Memoire(uint32_t taille) : etapes(taille) {}
     };
-    Memoire memoire{1u << 17};    // shared by all the walks (3 MB)
-    Memoire memoireLue{1u << 14}; // a walk that notes its reads starts afresh
+    Memoire memoire{1u << 14}; // shared by all the walks (small: it must stay in cache)
 
     struct Issue {
         int32_t resultat;
@@ -266,10 +252,9 @@ struct MoteurRapide::Etat {
         bool limite;   // the guard stopped the walk inside
     };
 
-    template <bool Max, bool Noter, bool Memo> struct Marche {
+    template <bool Max, bool Memo> struct Marche {
         Etat& e;
         Memoire& m;
-        Bits* lus;
         uint64_t h; // key of the men as the walk goes
 
         // The walk from the ball on b with `reste` landing jumps left before the guard.
@@ -286,7 +271,7 @@ struct MoteurRapide::Etat {
             int32_t meilleur = Colonne[b];
             int32_t faits = 0;
             for (int32_t j = 0; j < 8; ++j) {
-                const int32_t c = e.Saut<Noter>(b, j, lus);
+                const int32_t c = e.Saut(b, j);
                 if (c < 0) continue;
                 if (c == but) {
                     meilleur = extreme;
@@ -328,25 +313,22 @@ struct MoteurRapide::Etat {
         return n < 40;
     }
 
-    template <bool Max, bool Noter> int32_t Portee(Bits* lus) {
+    template <bool Max> int32_t Portee() {
         if (balle == BUT_GAUCHE) return -20;
         if (balle == BUT_DROIT) return 20;
         // On a board with few men the walks are short: the memory would cost more than it saves.
         if (Clairseme()) {
-            Marche<Max, Noter, false> marche{*this, memoire, lus, 0};
+            Marche<Max, false> marche{*this, memoire, 0};
             return marche.Explore(balle, PORTEE_SAUTS_MAX).resultat;
         }
-        Memoire& m = Noter ? memoireLue : memoire;
-        if (Noter) ++m.passe; // every state read anew, so that every read is noted
-        Marche<Max, Noter, true> marche{*this, m, lus, cle ^ LesCles().balle[balle]};
+        Marche<Max, true> marche{*this, memoire, cle ^ LesCles().balle[balle]};
         return marche.Explore(balle, PORTEE_SAUTS_MAX).resultat;
     }
 
     static constexpr int32_t PORTEE_SAUTS_MAX = 100000;
 
-    // The value of the position for the engine side, as the kind's evaluation gives it. With
-    // `lus`, the reach walks note the cells they read (a man placed elsewhere changes nothing).
-    template <bool Noter> int32_t Evaluer(Bits* lus) {
+    // The value of the position for the engine side, as the kind's evaluation gives it.
+    int32_t Evaluer() {
         const int32_t b = balle;
         switch (evaluation) {
         case RegleEvaluation::Colonne: {
@@ -372,22 +354,18 @@ struct MoteurRapide::Etat {
         // The walks cost the most: a cache answers for positions already valued.
         // It outlives the search: a game's searches meet the same positions again, and a value
         // depends only on the position, the side and the kind of evaluation.
-        if constexpr (!Noter) {
-            const uint64_t c = cle ^ cleEvaluation;
-            EntreeEval& en = cacheEval[c & (TAILLE_CACHE_EVAL - 1)];
-            if (en.cle == c) return en.valeur;
-            const int32_t v = Portees<false>(nullptr);
-            en = {c, v, 0};
-            return v;
-        } else {
-            return Portees<true>(lus);
-        }
+        const uint64_t c = cle ^ cleEvaluation;
+        EntreeEval& en = cacheEval[c & (TAILLE_CACHE_EVAL - 1)];
+        if (en.cle == c) return en.valeur;
+        const int32_t v = ValeurPortees();
+        en = {c, v, 0};
+        return v;
     }
 
-    template <bool Noter> int32_t Portees(Bits* lus) {
+    int32_t ValeurPortees() {
         if (evaluation == RegleEvaluation::PorteesSomme)
-            return PourMoteur(Portee<true, Noter>(lus) + Portee<false, Noter>(lus));
-        const int32_t r = cote == CoteGauche ? Portee<true, Noter>(lus) : Portee<false, Noter>(lus);
+            return PourMoteur(Portee<true>() + Portee<false>());
+        const int32_t r = cote == CoteGauche ? Portee<true>() : Portee<false>();
         return PourMoteur(r + 100 * Colonne[balle]);
     }
 
@@ -467,25 +445,18 @@ struct MoteurRapide::Etat {
     }
 
     // Every jump of every chain from the ball on b, depth first in direction order; `otes` and
-    // `delta` describe the chain so far. With Resumer, the summary of the reach walks from b
-    // comes back, and each landing chain gets its evaluation.
-    template <bool Resumer>
-    Resume Chaines(Niveau& nv, int32_t b, Bits& otes, uint64_t delta, bool noter) {
+    // `delta` describe the chain so far.
+    void Chaines(Niveau& nv, int32_t b, Bits& otes, uint64_t delta, bool noter) {
         const Cles& K = LesCles();
-        Resume r{Colonne[b], Colonne[b], 0, 0, true};
-        bool finMax = false, finMin = false; // the walks stop at their goal
         for (int32_t j = 0; j < 8; ++j) {
-            if (nv.total >= MAX_SUCCESSEURS) {
-                r.complet = false;
-                return r;
-            }
-            const int32_t c = Saut<false>(b, j, nullptr);
+            if (nv.total >= MAX_SUCCESSEURS) return;
+            const int32_t c = Saut(b, j);
             if (c < 0) continue;
             const int32_t s = DirectionsSaut[j];
             const int32_t rang = nv.total++;
             Chaine& ch = nv.chaines[nv.nChaines];
+            uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
             if (c < CASES_MAX) {
-                uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
                 for (int32_t k = b + s; k != c; k += s) {
                     Oter(hommes, k);
                     Poser(otes, k);
@@ -493,30 +464,14 @@ struct MoteurRapide::Etat {
                 }
                 ch.otes = otes;
                 ch.balle = c;
-                const int32_t indice = nv.nCoups++;
-                nv.coups[indice] = {AUCUN, nv.nChaines++, d, rang, INCONNUE};
+                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang, INCONNUE};
                 if (noter) NoteAtteinte(nv, c);
-                const Resume rc = Chaines<Resumer>(nv, c, otes, d, noter);
+                Chaines(nv, c, otes, d, noter);
                 for (int32_t k = b + s; k != c; k += s) {
                     Poser(hommes, k);
                     Oter(otes, k);
                 }
-                if constexpr (Resumer) {
-                    nv.coups[indice].feuille = ValeurResumee(rc, c);
-                    r.complet = r.complet && rc.complet;
-                    if (!finMax) {
-                        r.sautsMax = Sature(r.sautsMax + 1 + rc.sautsMax);
-                        if (rc.max == 20) finMax = true;
-                        if (rc.max > r.max) r.max = rc.max;
-                    }
-                    if (!finMin) {
-                        r.sautsMin = Sature(r.sautsMin + 1 + rc.sautsMin);
-                        if (rc.min == -20) finMin = true;
-                        if (rc.min < r.min) r.min = rc.min;
-                    }
-                }
             } else { // into a goal: the line goes, its edge man included; nothing follows
-                uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
                 ch.otes = otes;
                 for (int32_t k = b + s;; k += s) {
                     Poser(ch.otes, k);
@@ -526,33 +481,8 @@ struct MoteurRapide::Etat {
                 ch.balle = c;
                 nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang,
                                          PourMoteur(c == BUT_DROIT ? VICTOIRE : -VICTOIRE)};
-                if constexpr (Resumer) {
-                    if (c == BUT_DROIT && !finMax) {
-                        r.max = 20;
-                        finMax = true;
-                    }
-                    if (c == BUT_GAUCHE && !finMin) {
-                        r.min = -20;
-                        finMin = true;
-                    }
-                }
             }
         }
-        return r;
-    }
-
-    static int32_t Sature(int32_t n) { return n > PORTEE_SAUTS_MAX ? PORTEE_SAUTS_MAX + 1 : n; }
-
-    // The evaluation of the position whose ball stands on b, from its walks' summary, or
-    // INCONNUE when the summary is cut or a walk would pass the guard.
-    int32_t ValeurResumee(const Resume& r, int32_t b) const {
-        if (!r.complet) return INCONNUE;
-        const bool max = r.sautsMax <= PORTEE_SAUTS_MAX;
-        const bool min = r.sautsMin <= PORTEE_SAUTS_MAX;
-        if (evaluation == RegleEvaluation::PorteesSomme)
-            return max && min ? PourMoteur(r.max + r.min) : INCONNUE;
-        if (cote == CoteGauche) return max ? PourMoteur(r.max + 100 * Colonne[b]) : INCONNUE;
-        return min ? PourMoteur(r.min + 100 * Colonne[b]) : INCONNUE;
     }
 
     void PosesAutour(Niveau& nv, bool surAtteinte) {
@@ -584,23 +514,17 @@ struct MoteurRapide::Etat {
             }
     }
 
-    // The node's successors; `resumer` (just above the leaves of a reach evaluation) also
-    // values its chains and itself from the chains' summaries.
-    void Generer(int32_t profondeur, Niveau& nv, bool resumer = false) {
+    // The node's successors, all at once.
+    void Generer(int32_t profondeur, Niveau& nv) {
         nv.nCoups = nv.nChaines = nv.total = 0;
         nv.posees = Bits{};
         nv.vues = Bits{};
         nv.nAtteintes = 0;
-        nv.parent = INCONNUE;
         const bool noter = regle != RegleSuccesseurs::CasesVides;
         if (noter) NoteAtteinte(nv, balle);
         Bits otes{};
         auto chaines = [&] {
-            if (balle >= CASES_MAX) return; // a ball in a goal jumps no more
-            if (resumer)
-                nv.parent = ValeurResumee(Chaines<true>(nv, balle, otes, 0, noter), balle);
-            else
-                Chaines<false>(nv, balle, otes, 0, noter);
+            if (balle < CASES_MAX) Chaines(nv, balle, otes, 0, noter); // a goal's ball stays
         };
         switch (regle) {
         case RegleSuccesseurs::CasesVides:
@@ -633,7 +557,6 @@ struct MoteurRapide::Etat {
         nv.posees = Bits{};
         nv.vues = Bits{};
         nv.nAtteintes = 0;
-        nv.parent = INCONNUE;
         nv.noter = regle != RegleSuccesseurs::CasesVides;
         if (nv.noter) NoteAtteinte(nv, balle);
         using P = Niveau::Phase;
@@ -750,7 +673,7 @@ struct MoteurRapide::Etat {
                 continue;
             }
             const int32_t j = f.j++;
-            const int32_t c = SautSur<false>(nv.gen, f.b, j, nullptr);
+            const int32_t c = SautSur(nv.gen, f.b, j);
             if (c < 0) continue;
             const int32_t s = DirectionsSaut[j];
             const int32_t rang = nv.total++;
@@ -816,32 +739,29 @@ struct MoteurRapide::Etat {
     // ---- the search ----
 
     // The values of a leaf-parent's placements without making them: they share the parent's
-    // ball, so most evaluations follow from the parent's.
+    // ball, so Hurnavi's and Dorvel's follow from the parent's in a step; the reach
+    // evaluations walk the position with its new man.
     struct Feuilles {
         bool pret = false;
         int32_t parent = 0; // the evaluation of the node's own position
-        Bits lus{};         // cells the reach walks read
         SommesDorvel dorvel;
     };
 
     int32_t ValeurPose(Feuilles& f, const Niveau& nv, const Coup& c) {
+        if (Portees()) {
+            const Annulation a = Jouer(nv, c);
+            const int32_t v = Evaluer();
+            Defaire(nv, c, a);
+            return v;
+        }
         if (!f.pret) {
             f.pret = true;
-            if (evaluation == RegleEvaluation::PorteesSomme ||
-                evaluation == RegleEvaluation::ColonnePlusPortee) {
-                f.lus = Bits{{~0ull, ~0ull, ~0ull, ~0ull, ~0ull, ~0ull}};
-                f.parent = 0;
-            } else
-                f.parent = Evaluer<false>(nullptr);
+            f.parent = Evaluer();
             if (evaluation == RegleEvaluation::Positionnelle && balle < CASES_MAX)
                 f.dorvel = Sommes();
         }
         const int32_t k = c.pose;
         switch (evaluation) {
-        case RegleEvaluation::Colonne:
-        case RegleEvaluation::Decidee:
-        case RegleEvaluation::ColonneSeule:
-            return f.parent;
         case RegleEvaluation::RayonImpair: {
             if (balle >= CASES_MAX || Ligne[k] != Ligne[balle]) return f.parent;
             const int32_t d =
@@ -856,15 +776,9 @@ struct MoteurRapide::Etat {
             ++s.n;
             return ValeurDorvel(s);
         }
-        case RegleEvaluation::PorteesSomme:
-        case RegleEvaluation::ColonnePlusPortee:
-            break;
+        default: // the ball's place alone
+            return f.parent;
         }
-        if (!Test(f.lus, k)) return f.parent;
-        const Annulation a = Jouer(nv, c);
-        const int32_t v = Evaluer<false>(nullptr);
-        Defaire(nv, c, a);
-        return v;
     }
 
     // The value of the successor c of the node at depth d.
@@ -875,7 +789,7 @@ struct MoteurRapide::Etat {
             if (c.feuille != INCONNUE) return c.feuille;
             if (c.pose != AUCUN) return ValeurPose(f, nv, c);
             const Annulation a = Jouer(nv, c);
-            const int32_t v = Evaluer<false>(nullptr);
+            const int32_t v = Evaluer();
             Defaire(nv, c, a);
             return v;
         }
@@ -916,11 +830,10 @@ struct MoteurRapide::Etat {
 
         Niveau& nv = niveaux[d];
         const bool feuilles = d + 1 == profondeurMax;
-        if (feuilles && Portees()) return NoeudResume(d, nv, alpha, beta, cleNoeud, meilleurRang);
+        if (feuilles) return NoeudFeuilles(d, nv, alpha, beta, cleNoeud);
         // Below a reach evaluation every child costs a listing of all its chains: the whole
         // listing here is cheap beside them, and lets the moves be ordered.
         if (Portees()) return NoeudComplet(d, nv, alpha, beta, cleNoeud, meilleurRang);
-        if (feuilles) return NoeudFeuilles(d, nv, alpha, beta, cleNoeud);
 
         // The table's move first, then the others in generation order, listed as needed.
         Commencer(d, nv);
@@ -932,7 +845,7 @@ struct MoteurRapide::Etat {
                     break;
                 }
         if (nv.nCoups == 0 && !Suivant(nv)) {
-            const int32_t v = Evaluer<false>(nullptr);
+            const int32_t v = Evaluer();
             Stocker(cleNoeud, d, v, Exacte, AUCUN);
             return v;
         }
@@ -1018,7 +931,7 @@ struct MoteurRapide::Etat {
                 v = ValeurBalle(nv.chaines[c.chaine].balle);
             } else {
                 const Annulation a = Jouer(nv, c);
-                v = Evaluer<false>(nullptr);
+                v = Evaluer();
                 Defaire(nv, c, a);
             }
             if (max ? v > meilleur : v < meilleur) {
@@ -1030,7 +943,7 @@ struct MoteurRapide::Etat {
                 }
             }
         }
-        if (nv.nCoups == 0) meilleur = Evaluer<false>(nullptr);
+        if (nv.nCoups == 0) meilleur = Evaluer();
         const uint8_t drapeau = nv.nCoups == 0       ? Exacte
                                 : meilleur <= alpha0 ? Majorant
                                 : meilleur >= beta0  ? Minorant
@@ -1044,7 +957,7 @@ struct MoteurRapide::Etat {
         const bool max = d % 2 == 0;
         Generer(d, nv);
         if (nv.nCoups == 0) {
-            const int32_t v = Evaluer<false>(nullptr);
+            const int32_t v = Evaluer();
             Stocker(cleNoeud, d, v, Exacte, AUCUN);
             return v;
         }
@@ -1087,51 +1000,6 @@ struct MoteurRapide::Etat {
                         }
                         break;
                     }
-                }
-            }
-        }
-        const uint8_t drapeau = meilleur <= alpha0  ? Majorant
-                                : meilleur >= beta0 ? Minorant
-                                                    : Exacte;
-        Stocker(cleNoeud, d, meilleur, drapeau, rang);
-        return meilleur;
-    }
-
-    // A node just above the leaves of a reach evaluation: its whole listing values the chains,
-    // so the moves whose value is known are taken first, the others after.
-    int32_t NoeudResume(int32_t d, Niveau& nv, int32_t alpha, int32_t beta, uint64_t cleNoeud,
-                        int32_t meilleurRang) {
-        const bool max = d % 2 == 0;
-        Generer(d, nv, true);
-        if (nv.nCoups == 0) {
-            const int32_t v = Evaluer<false>(nullptr);
-            Stocker(cleNoeud, d, v, Exacte, AUCUN);
-            return v;
-        }
-        int32_t n = 0;
-        for (int32_t i = 0; i < nv.nCoups; ++i)
-            if (nv.coups[i].feuille != INCONNUE) nv.ordre[n++] = i;
-        for (int32_t i = 0; i < nv.nCoups; ++i)
-            if (nv.coups[i].feuille == INCONNUE && nv.coups[i].rang == meilleurRang)
-                nv.ordre[n++] = i;
-        for (int32_t i = 0; i < nv.nCoups; ++i)
-            if (nv.coups[i].feuille == INCONNUE && nv.coups[i].rang != meilleurRang)
-                nv.ordre[n++] = i;
-
-        const int32_t alpha0 = alpha;
-        const int32_t beta0 = beta;
-        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
-        int32_t rang = AUCUN;
-        Feuilles f;
-        for (int32_t q = 0; q < n; ++q) {
-            const Coup& c = nv.coups[nv.ordre[q]];
-            const int32_t v = Enfant(d, nv, c, f, alpha, beta);
-            if (max ? v > meilleur : v < meilleur) {
-                meilleur = v;
-                rang = c.rang;
-                if (max ? meilleur > alpha : meilleur < beta) {
-                    (max ? alpha : beta) = meilleur;
-                    if (alpha >= beta) break;
                 }
             }
         }
@@ -1188,14 +1056,14 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
 
     Reponse reponse{0, r.position, 0};
     if (e.profondeurMax == 0) {
-        reponse.valeur = e.Evaluer<false>(nullptr);
+        reponse.valeur = e.Evaluer();
     } else if (e.Perdue()) {
         reponse.valeur = -VICTOIRE;
     } else {
         Etat::Niveau& nv = e.niveaux[0];
-        e.Generer(0, nv, e.profondeurMax == 1 && e.Portees());
+        e.Generer(0, nv);
         if (nv.nCoups == 0) {
-            reponse.valeur = e.Evaluer<false>(nullptr);
+            reponse.valeur = e.Evaluer();
         } else {
             // Generation order and the strict test: the first best successor is the choice.
             int32_t alpha = -VICTOIRE;
@@ -1251,7 +1119,7 @@ MoteurRapide::Liste(const Damier& p, int32_t type, int32_t cote, int32_t profond
         while (e.Suivant(nv)) {
         }
     } else {
-        e.Generer(profondeur, nv, mode == 2);
+        e.Generer(profondeur, nv);
     }
     std::vector<Successeur> liste;
     for (int32_t i = 0; i < nv.nCoups; ++i)
@@ -1262,7 +1130,7 @@ MoteurRapide::Liste(const Damier& p, int32_t type, int32_t cote, int32_t profond
 
 int32_t MoteurRapide::Evaluation(const Damier& p, int32_t type, int32_t cote) {
     Liste(p, type, cote, 0, 1);
-    return e_->Evaluer<false>(nullptr);
+    return e_->Evaluer();
 }
 
 std::string MoteurRapide::JouerDefaire(const Damier& p, int32_t type, int32_t cote, uint32_t graine,

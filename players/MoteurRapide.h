@@ -25,11 +25,11 @@ class MoteurRapide {
 
     // For tests. The successors of `p` at depth `profondeur` as the fast engine lists them, in
     // order with their place in the full list (duplicates, which it skips, leave gaps):
-    // `mode` 0 lists on demand, 1 all at once, 2 all at once with the chains' evaluations.
+    // `mode` 0 lists on demand, 1 all at once.
     struct Successeur {
         int32_t rang;
         Damier position;
-        int32_t feuille; // the evaluation mode 2 gave it, or INT32_MIN
+        int32_t feuille; // the evaluation the listing gave it (a goal's), or INT32_MIN
     };
     std::vector<Successeur> Liste(const Damier& p, int32_t type, int32_t cote, int32_t profondeur,
                                   int32_t mode);

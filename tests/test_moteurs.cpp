@@ -179,7 +179,7 @@ TEST(Moteurs, LimitesAtteintes) {
 }
 
 // The fast engine's listing is the literal list: same successors in the same places, whether it
-// lists on demand or all at once, and the chains' evaluations are the literal evaluations.
+// lists on demand or all at once; a value it already knows (a goal's) is the literal one.
 TEST(Moteurs, ListesDesSuccesseurs) {
     MoteurRapide moteur;
     auto liste = std::make_unique<ListeSuccesseurs>();
@@ -196,9 +196,7 @@ TEST(Moteurs, ListesDesSuccesseurs) {
                         ProfondeurCourante = profondeur;
                         liste->n = 0;
                         GenereSuccesseurs(p, *liste);
-                        // Mode 2 serves the reach evaluations only.
-                        const bool portees = type == Tulvane || type == Introspect;
-                        for (int32_t mode = 0; mode < (portees ? 3 : 2); ++mode) {
+                        for (int32_t mode = 0; mode < 2; ++mode) {
                             SCOPED_TRACE(testing::Message()
                                          << f.nom << " #" << i << " " << NomsJoueurs[type]
                                          << " side " << cote << " depth " << profondeur << " mode "
@@ -215,7 +213,7 @@ TEST(Moteurs, ListesDesSuccesseurs) {
                                 }
                                 EXPECT_TRUE(s.position == liste->d[s.rang]) << "at " << s.rang;
                                 ++attendu;
-                                if (mode == 2 && s.feuille != INT32_MIN) {
+                                if (s.feuille != INT32_MIN) {
                                     EXPECT_EQ(s.feuille, Evalue(liste->d[s.rang])) << s.rang;
                                 }
                             }
