@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Chercher.h"
 #include "Evaluations.h"
 #include "Moteur.h"
 #include "PositionTexte.h"
@@ -55,6 +56,14 @@ void BM_EvalueDorvel(benchmark::State& state) {
         benchmark::DoNotOptimize(EvalueDorvel(p));
 }
 
+// The fast engine through the entry point, on the same positions.
+void BM_Chercher(benchmark::State& state, int32_t type, const char* nom) {
+    Prepare(type);
+    const Damier p = PositionSuite(nom);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Chercher({p, CoteGauche, type}).valeur);
+}
+
 void BM_Recherche(benchmark::State& state, int32_t type, const char* nom) {
     Prepare(type);
     const Damier p = PositionSuite(nom);
@@ -73,5 +82,9 @@ BENCHMARK_CAPTURE(BM_PorteeMax, echelle, "echelle");
 BENCHMARK(BM_EvalueDorvel);
 BENCHMARK_CAPTURE(BM_Recherche, introspect_milieu, Introspect, "milieu-30");
 BENCHMARK_CAPTURE(BM_Recherche, dorvel_milieu, Dorvel, "milieu-30");
+BENCHMARK_CAPTURE(BM_Chercher, introspect_milieu, Introspect, "milieu-30");
+BENCHMARK_CAPTURE(BM_Chercher, dorvel_milieu, Dorvel, "milieu-30");
+BENCHMARK_CAPTURE(BM_Chercher, tulvane_encombre, Tulvane, "encombre-100");
+BENCHMARK_CAPTURE(BM_Chercher, gusmir_encombre, Gusmir, "encombre-100");
 
 BENCHMARK_MAIN();
