@@ -362,9 +362,56 @@ struct MoteurRapide::Etat {
         return v;
     }
 
+    // Both walks at once, for Tulvane on a board with few men: one depth-first pass over the
+    // chains serves both while neither has stopped. Within the guard's allowance (checked on
+    // the pass's own count, which bounds each walk's) each walk's result is the goal it found
+    // or the column it reached; past it, the walks run apart, as they do otherwise.
+    struct DoubleMarche {
+        Etat& e;
+        int32_t sauts = 0;
+        bool trop = false;
+        bool butDroit = false, butGauche = false;
+        int32_t max, min;
+
+        void Explore(int32_t b) {
+            if (Colonne[b] > max) max = Colonne[b];
+            if (Colonne[b] < min) min = Colonne[b];
+            for (int32_t j = 0; j < 8 && !(butDroit && butGauche); ++j) {
+                const int32_t c = e.Saut(b, j);
+                if (c < 0) continue;
+                if (c == BUT_DROIT) {
+                    butDroit = true;
+                    continue;
+                }
+                if (c == BUT_GAUCHE) {
+                    butGauche = true;
+                    continue;
+                }
+                if (++sauts > PORTEE_SAUTS_MAX) {
+                    trop = true;
+                    return;
+                }
+                const int32_t s = DirectionsSaut[j];
+                for (int32_t k = b + s; k != c; k += s)
+                    Oter(e.hommes, k);
+                Explore(c);
+                for (int32_t k = b + s; k != c; k += s)
+                    Poser(e.hommes, k);
+                if (trop) return;
+            }
+        }
+    };
+
     int32_t ValeurPortees() {
-        if (evaluation == RegleEvaluation::PorteesSomme)
+        if (evaluation == RegleEvaluation::PorteesSomme) {
+            if (Clairseme()) {
+                DoubleMarche m{*this, 0, false, false, false, Colonne[balle], Colonne[balle]};
+                m.Explore(balle);
+                if (!m.trop)
+                    return PourMoteur((m.butDroit ? 20 : m.max) + (m.butGauche ? -20 : m.min));
+            }
             return PourMoteur(Portee<true>() + Portee<false>());
+        }
         const int32_t r = cote == CoteGauche ? Portee<true>() : Portee<false>();
         return PourMoteur(r + 100 * Colonne[balle]);
     }
