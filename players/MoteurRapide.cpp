@@ -144,6 +144,7 @@ struct MoteurRapide::Etat {
     uint64_t cle = 0;
 
     int16_t premierPas[CASES_MAX][8]; // first cell of a jump, or AUCUN off the board
+    Bits voisinage[CASES_MAX];        // those first cells: no man there, no jump at all
     std::vector<Niveau> niveaux = std::vector<Niveau>(NIVEAUX);
     std::vector<Entree> table = std::vector<Entree>(TAILLE_TABLE);
     std::vector<EntreeEval> cacheEval = std::vector<EntreeEval>(TAILLE_CACHE_EVAL);
@@ -152,6 +153,8 @@ struct MoteurRapide::Etat {
     uint64_t cleEvaluation = 0; // the side and the kind of evaluation, in the cache's keys
 
     Etat() {
+        for (Bits& v : voisinage)
+            v = Bits{};
         for (int32_t b = 0; b < CASES_MAX; ++b)
             for (int32_t j = 0; j < 8; ++j) {
                 const int32_t s = DirectionsSaut[j];
@@ -160,6 +163,7 @@ struct MoteurRapide::Etat {
                 if (BordGauche[b] && (s == -1 || s == -20 || s == 18)) c = AUCUN;
                 if (c < 0 || c >= CASES_MAX) c = AUCUN;
                 premierPas[b][j] = static_cast<int16_t>(c);
+                if (c != AUCUN) Poser(voisinage[b], c);
             }
     }
 
@@ -190,6 +194,14 @@ struct MoteurRapide::Etat {
     // ---- the rules on the set of men ----
 
     bool Vide(int32_t k) const { return !Test(hommes, k) && k != balle; }
+
+    // Whether a man of `h` stands next to b, where every jump from b starts.
+    bool Entoure(const Bits& h, int32_t b) const {
+        uint64_t x = 0;
+        for (int32_t w = 0; w < MOTS; ++w)
+            x |= h.m[w] & voisinage[b].m[w];
+        return x != 0;
+    }
 
     // The jump of a ball on b in direction j over the men `h` (the ball itself is no man): a
     // landing cell, a goal, or AUCUN.
@@ -269,6 +281,7 @@ struct MoteurRapide::Etat {
                     return {et.resultat, et.sauts, false};
             }
             int32_t meilleur = Colonne[b];
+            if (!e.Entoure(e.hommes, b)) return {meilleur, 0, false};
             int32_t faits = 0;
             for (int32_t j = 0; j < 8; ++j) {
                 const int32_t c = e.Saut(b, j);
@@ -376,6 +389,7 @@ struct MoteurRapide::Etat {
         void Explore(int32_t b) {
             if (Colonne[b] > max) max = Colonne[b];
             if (Colonne[b] < min) min = Colonne[b];
+            if (!e.Entoure(e.hommes, b)) return;
             for (int32_t j = 0; j < 8 && !(butDroit && butGauche); ++j) {
                 const int32_t c = e.Saut(b, j);
                 if (c < 0) continue;
@@ -635,7 +649,7 @@ struct MoteurRapide::Etat {
         switch (nv.phases[nv.iPhase]) {
         case Niveau::Chaines:
             nv.hauteur = 0;
-            if (balle < CASES_MAX) { // a ball in a goal jumps no more
+            if (balle < CASES_MAX && Entoure(hommes, balle)) { // a goal's ball jumps no more
                 nv.gen = hommes;
                 nv.otes = Bits{};
                 nv.pile[nv.hauteur++] = {balle, 0, 0, 0};
