@@ -505,59 +505,6 @@ struct MoteurRapide::Etat {
         nv.atteintes[nv.nAtteintes++] = c;
     }
 
-    // Every jump of every chain from the ball on b, depth first in direction order; `otes` and
-    // `delta` describe the chain so far.
-    void Chaines(Niveau& nv, int32_t b, Bits& otes, uint64_t delta, bool noter) {
-        const Cles& K = LesCles();
-        for (int32_t j = 0; j < 8; ++j) {
-            if (nv.total >= MAX_SUCCESSEURS) return;
-            const int32_t c = Saut(b, j);
-            if (c < 0) continue;
-            const int32_t s = DirectionsSaut[j];
-            const int32_t rang = nv.total++;
-            Chaine& ch = nv.chaines[nv.nChaines];
-            uint64_t d = delta ^ K.balle[b] ^ K.balle[c];
-            if (c < CASES_MAX) {
-                for (int32_t k = b + s; k != c; k += s) {
-                    Oter(hommes, k);
-                    Poser(otes, k);
-                    d ^= K.homme[k];
-                }
-                ch.otes = otes;
-                ch.balle = c;
-                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang, INCONNUE};
-                if (noter) NoteAtteinte(nv, c);
-                Chaines(nv, c, otes, d, noter);
-                for (int32_t k = b + s; k != c; k += s) {
-                    Poser(hommes, k);
-                    Oter(otes, k);
-                }
-            } else { // into a goal: the line goes, its edge man included; nothing follows
-                ch.otes = otes;
-                for (int32_t k = b + s;; k += s) {
-                    Poser(ch.otes, k);
-                    d ^= K.homme[k];
-                    if (Bord[k]) break;
-                }
-                ch.balle = c;
-                nv.coups[nv.nCoups++] = {AUCUN, nv.nChaines++, d, rang,
-                                         PourMoteur(c == BUT_DROIT ? VICTOIRE : -VICTOIRE)};
-            }
-        }
-    }
-
-    void PosesAutour(Niveau& nv, bool surAtteinte) {
-        for (int32_t j = 0; j < nv.nAtteintes; ++j) {
-            const int32_t r = nv.atteintes[j];
-            if (r >= CASES_MAX) continue;
-            if (surAtteinte && Vide(r)) AjoutePose(nv, r);
-            const int32_t* v = Voisins[r];
-            for (int32_t k = 1; k <= v[0]; ++k)
-                if (Vide(v[k])) AjoutePose(nv, v[k]);
-            if (nv.total >= MAX_SUCCESSEURS) return;
-        }
-    }
-
     void PoseDevantBalle(Niveau& nv) {
         const int32_t b = balle;
         if (b >= CASES_MAX) return;
@@ -575,43 +522,7 @@ struct MoteurRapide::Etat {
             }
     }
 
-    // The node's successors, all at once.
-    void Generer(int32_t profondeur, Niveau& nv) {
-        nv.nCoups = nv.nChaines = nv.total = 0;
-        nv.posees = Bits{};
-        nv.vues = Bits{};
-        nv.nAtteintes = 0;
-        const bool noter = regle != RegleSuccesseurs::CasesVides;
-        if (noter) NoteAtteinte(nv, balle);
-        Bits otes{};
-        auto chaines = [&] {
-            if (balle < CASES_MAX) Chaines(nv, balle, otes, 0, noter); // a goal's ball stays
-        };
-        switch (regle) {
-        case RegleSuccesseurs::CasesVides:
-            chaines();
-            for (int32_t i = 0; i < CASES_MAX && nv.total < MAX_SUCCESSEURS; ++i)
-                if (Vide(i)) AjoutePose(nv, i);
-            break;
-        case RegleSuccesseurs::AtteintesEtVoisines:
-            chaines();
-            PosesAutour(nv, true);
-            break;
-        case RegleSuccesseurs::DevantOuVoisines:
-            if (profondeur % 2 == 0) {
-                PoseDevantBalle(nv);
-                chaines();
-                break;
-            }
-            [[fallthrough]];
-        case RegleSuccesseurs::Voisines:
-            chaines();
-            PosesAutour(nv, false);
-            break;
-        }
-    }
-
-    // ---- successors on demand, in the same order ----
+    // ---- successors in the literal order, listed on demand ----
 
     void Commencer(int32_t profondeur, Niveau& nv) {
         nv.nCoups = nv.nChaines = nv.total = 0;
@@ -765,6 +676,13 @@ struct MoteurRapide::Etat {
             return true;
         }
         return false;
+    }
+
+    // The node's successors, all at once.
+    void Generer(int32_t profondeur, Niveau& nv) {
+        Commencer(profondeur, nv);
+        while (Suivant(nv)) {
+        }
     }
 
     // ---- make / unmake ----
@@ -1170,18 +1088,12 @@ Damier VersDamier(const Bits& hommes, int32_t balle) {
 
 } // namespace
 
-std::vector<MoteurRapide::Successeur>
-MoteurRapide::Liste(const Damier& p, int32_t type, int32_t cote, int32_t profondeur, int32_t mode) {
+std::vector<MoteurRapide::Successeur> MoteurRapide::Liste(const Damier& p, int32_t type,
+                                                          int32_t cote, int32_t profondeur) {
     Etat& e = *e_;
     e.Preparer(p, cote, type, profondeur + 1);
     Etat::Niveau& nv = e.niveaux[0];
-    if (mode == 0) {
-        e.Commencer(profondeur, nv);
-        while (e.Suivant(nv)) {
-        }
-    } else {
-        e.Generer(profondeur, nv);
-    }
+    e.Generer(profondeur, nv);
     std::vector<Successeur> liste;
     for (int32_t i = 0; i < nv.nCoups; ++i)
         liste.push_back(
@@ -1190,14 +1102,14 @@ MoteurRapide::Liste(const Damier& p, int32_t type, int32_t cote, int32_t profond
 }
 
 int32_t MoteurRapide::Evaluation(const Damier& p, int32_t type, int32_t cote) {
-    Liste(p, type, cote, 0, 1);
+    Liste(p, type, cote, 0);
     return e_->Evaluer();
 }
 
 std::string MoteurRapide::JouerDefaire(const Damier& p, int32_t type, int32_t cote, uint32_t graine,
                                        int32_t coups) {
     Etat& e = *e_;
-    Liste(p, type, cote, 0, 0);
+    Liste(p, type, cote, 0);
     struct Pas {
         Bits hommes;
         int32_t balle;

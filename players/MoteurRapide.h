@@ -24,15 +24,13 @@ class MoteurRapide {
     Reponse Cherche(const Requete& requete);
 
     // For tests. The successors of `p` at depth `profondeur` as the fast engine lists them, in
-    // order with their place in the full list (duplicates, which it skips, leave gaps):
-    // `mode` 0 lists on demand, 1 all at once.
+    // order with their place in the full list (duplicates, which it skips, leave gaps).
     struct Successeur {
         int32_t rang;
         Damier position;
         int32_t feuille; // the evaluation the listing gave it (a goal's), or INT32_MIN
     };
-    std::vector<Successeur> Liste(const Damier& p, int32_t type, int32_t cote, int32_t profondeur,
-                                  int32_t mode);
+    std::vector<Successeur> Liste(const Damier& p, int32_t type, int32_t cote, int32_t profondeur);
     // The kind's evaluation of p for side `cote`, as the fast engine computes it.
     int32_t Evaluation(const Damier& p, int32_t type, int32_t cote);
     // Plays `coups` random successors from p with make/unmake, checking at every step that the

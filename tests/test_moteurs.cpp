@@ -178,8 +178,8 @@ TEST(Moteurs, LimitesAtteintes) {
     }
 }
 
-// The fast engine's listing is the literal list: same successors in the same places, whether it
-// lists on demand or all at once; a value it already knows (a goal's) is the literal one.
+// The fast engine's listing is the literal list: same successors in the same places; a value it
+// already knows (a goal's) is the literal one.
 TEST(Moteurs, ListesDesSuccesseurs) {
     MoteurRapide moteur;
     auto liste = std::make_unique<ListeSuccesseurs>();
@@ -196,34 +196,29 @@ TEST(Moteurs, ListesDesSuccesseurs) {
                         ProfondeurCourante = profondeur;
                         liste->n = 0;
                         GenereSuccesseurs(p, *liste);
-                        for (int32_t mode = 0; mode < 2; ++mode) {
-                            SCOPED_TRACE(testing::Message()
-                                         << f.nom << " #" << i << " " << NomsJoueurs[type]
-                                         << " side " << cote << " depth " << profondeur << " mode "
-                                         << mode);
-                            const auto rapide = moteur.Liste(p, type, cote, profondeur, mode);
-                            int32_t attendu = 0;
-                            for (const auto& s : rapide) {
-                                ASSERT_LT(s.rang, liste->n);
-                                for (; attendu < s.rang; ++attendu) { // duplicates skipped
-                                    bool double_ = false;
-                                    for (int32_t k = 0; k < attendu && !double_; ++k)
-                                        double_ = liste->d[k] == liste->d[attendu];
-                                    EXPECT_TRUE(double_) << "successor " << attendu << " missing";
-                                }
-                                EXPECT_TRUE(s.position == liste->d[s.rang]) << "at " << s.rang;
-                                ++attendu;
-                                if (s.feuille != INT32_MIN) {
-                                    EXPECT_EQ(s.feuille, Evalue(liste->d[s.rang])) << s.rang;
-                                }
-                            }
-                            for (; attendu < liste->n; ++attendu) {
+                        SCOPED_TRACE(testing::Message()
+                                     << f.nom << " #" << i << " " << NomsJoueurs[type] << " side "
+                                     << cote << " depth " << profondeur);
+                        const auto rapide = moteur.Liste(p, type, cote, profondeur);
+                        int32_t attendu = 0;
+                        auto doubles = [&](int32_t jusqua) { // the gaps are duplicates
+                            for (; attendu < jusqua; ++attendu) {
                                 bool double_ = false;
                                 for (int32_t k = 0; k < attendu && !double_; ++k)
                                     double_ = liste->d[k] == liste->d[attendu];
                                 EXPECT_TRUE(double_) << "successor " << attendu << " missing";
                             }
+                        };
+                        for (const auto& s : rapide) {
+                            ASSERT_LT(s.rang, liste->n);
+                            doubles(s.rang);
+                            EXPECT_TRUE(s.position == liste->d[s.rang]) << "at " << s.rang;
+                            ++attendu;
+                            if (s.feuille != INT32_MIN) {
+                                EXPECT_EQ(s.feuille, Evalue(liste->d[s.rang])) << s.rang;
+                            }
                         }
+                        doubles(liste->n);
                     }
         }
 }
