@@ -13,8 +13,9 @@
 //   on the full list, duplicates included; a duplicate has its earlier twin's value, so it need
 //   not be searched;
 // - inner nodes are searched in any order with fail-soft bounds, so the root receives exact
-//   values within its window, and the root itself walks its successors in generation order and
-//   keeps the first best, exactly as the literal search does;
+//   values within its window, and the root itself walks its successors in generation order
+//   (asking each later one first whether it beats the best so far) and keeps the first best,
+//   exactly as the literal search does;
 // - the reach walks follow the same directions in the same order with the same jump count, so
 //   the 100 000-jump guard and the early return at +-20 stop them at the same place.
 
@@ -23,6 +24,13 @@ namespace {
 constexpr int32_t MOTS = 6; // 6 x 64 bits hold the 361 intersections
 constexpr int32_t AUCUN = -1;
 constexpr int32_t NIVEAUX = 8; // deepest roster depth (6) and the leaves, with room to spare
+
+constexpr bool ProfondeursTiennent() {
+    for (const FicheJoueur& f : Joueurs)
+        if (f.profondeur < 0 || f.profondeur >= NIVEAUX) return false;
+    return true;
+}
+static_assert(ProfondeursTiennent(), "a roster depth needs more levels of successors");
 
 struct Bits {
     uint64_t m[MOTS];
