@@ -997,8 +997,11 @@ struct MoteurRapide::Etat {
         return meilleur;
     }
 
+    // A node nearer the root stands for a larger subtree: within a search it keeps its place
+    // against a deeper one.
     void Stocker(uint64_t cleNoeud, int32_t d, int32_t v, uint8_t drapeau, int32_t rang) {
         Entree& en = table[cleNoeud & (TAILLE_TABLE - 1)];
+        if (en.passe == passe && en.cle != cleNoeud && en.profondeur < d) return;
         en = {cleNoeud, v, rang, passe, static_cast<uint8_t>(d), drapeau};
     }
 
