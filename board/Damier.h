@@ -57,18 +57,34 @@ void PoserPierre(Damier& d, int32_t k);
 // One jump of the ball from intersection b along step s of DirectionsSaut: the landing
 // intersection, BUT_GAUCHE or BUT_DROIT when the line of men ends with a man on column 1 or 19,
 // or -1 when there is no jump (no man next to the ball, a line ending with a man on the top or
-// bottom edge, or a first step off the board).
-[[gnu::always_inline]] inline int32_t SautDansDirection(const Damier& d, int32_t b, int32_t s) {
+// bottom edge, or a first step off the board). `homme(k)` and `vide(k)` tell what cell k holds,
+// so every representation of a position plays by this one rule.
+// The rule in two halves: where a jump from b along s starts (-1 off the board), then where
+// it ends from there. A caller that looks the first half up in a table plays the same rule.
+inline int32_t DepartSaut(int32_t b, int32_t s) {
     if (BordDroit[b] && (s == 1 || s == 20 || s == -18)) return -1;
     if (BordGauche[b] && (s == -1 || s == -20 || s == 18)) return -1;
-    int32_t c = b + s;
-    if (c < 0 || c >= NombreCases || EtatCase(d, c) != Pierre) return -1;
-    while (!Bord[c] && EtatCase(d, c) == Pierre)
+    const int32_t c = b + s;
+    return c < 0 || c >= NombreCases ? -1 : c;
+}
+template <typename Homme, typename Vide>
+[[gnu::always_inline]] inline int32_t FinSaut(Homme homme, Vide vide, int32_t c, int32_t s) {
+    if (c < 0 || !homme(c)) return -1;
+    while (!Bord[c] && homme(c))
         c += s;
-    if (EtatCase(d, c) == Vide) return c;
+    if (vide(c)) return c;
     if (BordGauche[c]) return BUT_GAUCHE;
     if (BordDroit[c]) return BUT_DROIT;
     return -1;
+}
+template <typename Homme, typename Vide>
+[[gnu::always_inline]] inline int32_t SautSelon(Homme homme, Vide vide, int32_t b, int32_t s) {
+    return FinSaut(homme, vide, DepartSaut(b, s), s);
+}
+
+[[gnu::always_inline]] inline int32_t SautDansDirection(const Damier& d, int32_t b, int32_t s) {
+    return SautSelon([&d](int32_t k) { return EtatCase(d, k) == Pierre; },
+                     [&d](int32_t k) { return EtatCase(d, k) == Vide; }, b, s);
 }
 
 // The ball of d, on intersection b, lands on c along step s: the men passed over are removed.
@@ -100,10 +116,13 @@ void JouerSaut(Damier& d, int32_t t);
 // The ball jumps into goal g, taken from SautsPossibles for its present intersection.
 void JouerSautBut(Damier& d, int32_t g);
 
-// 0, CoteGauche or CoteDroit, from where the ball stands: in a goal or on an edge column.
-inline int32_t Gagnant(const Damier& d) {
-    const int32_t k = CaseBalle(d);
+// 0, CoteGauche or CoteDroit, from where the ball stands (cell k): in a goal or on an edge
+// column.
+inline int32_t GagnantSelonBalle(int32_t k) {
     if (k == BUT_DROIT || (k < NombreCases && Colonne[k] == 19)) return CoteGauche;
     if (k == BUT_GAUCHE || (k < NombreCases && Colonne[k] == 1)) return CoteDroit;
     return 0;
+}
+inline int32_t Gagnant(const Damier& d) {
+    return GagnantSelonBalle(CaseBalle(d));
 }

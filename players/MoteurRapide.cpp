@@ -124,6 +124,29 @@ struct MoteurRapide::Etat {
         uint64_t tueurs[2]; // moves that cut this depth off lately
     };
     enum Drapeau : uint8_t { Exacte, Minorant, Majorant };
+    // A node's best value so far within its window, fail-soft: Retenir takes a child's value
+    // and says whether the node is cut off; Drapeau says what the best is once the node is done.
+    struct Fenetre {
+        bool max;
+        int32_t alpha, beta;
+        int32_t alpha0, beta0;
+        int32_t meilleur;
+        int32_t rang = AUCUN; // of the best move
+        Fenetre(bool max_, int32_t a, int32_t b)
+            : max(max_), alpha(a), beta(b), alpha0(a), beta0(b),
+              meilleur(max_ ? -VICTOIRE : VICTOIRE) {}
+        bool Retenir(int32_t v, int32_t rangCoup) {
+            if (!(max ? v > meilleur : v < meilleur)) return false;
+            meilleur = v;
+            rang = rangCoup;
+            if (!(max ? meilleur > alpha : meilleur < beta)) return false;
+            (max ? alpha : beta) = meilleur;
+            return alpha >= beta;
+        }
+        uint8_t Drapeau() const {
+            return meilleur <= alpha0 ? Majorant : meilleur >= beta0 ? Minorant : Exacte;
+        }
+    };
     struct Entree {
         uint64_t cle;
         int32_t valeur;
@@ -151,8 +174,8 @@ struct MoteurRapide::Etat {
     int32_t balle = 0;
     uint64_t cle = 0;
 
-    int16_t premierPas[CASES_MAX][8]; // first cell of a jump, or AUCUN off the board
-    Bits voisinage[CASES_MAX];        // those first cells: no man there, no jump at all
+    int16_t depart[CASES_MAX][8]; // DepartSaut of the board's rule, looked up
+    Bits voisinage[CASES_MAX];    // those cells: no man there, no jump at all
     std::vector<Niveau> niveaux = std::vector<Niveau>(NIVEAUX);
     std::vector<Entree> table = std::vector<Entree>(TAILLE_TABLE);
     std::vector<EntreeEval> cacheEval = std::vector<EntreeEval>(TAILLE_CACHE_EVAL);
@@ -161,18 +184,14 @@ struct MoteurRapide::Etat {
     uint64_t cleEvaluation = 0; // the side and the kind of evaluation, in the cache's keys
 
     Etat() {
-        for (Bits& v : voisinage)
-            v = Bits{};
-        for (int32_t b = 0; b < CASES_MAX; ++b)
+        for (int32_t b = 0; b < CASES_MAX; ++b) {
+            voisinage[b] = Bits{};
             for (int32_t j = 0; j < 8; ++j) {
-                const int32_t s = DirectionsSaut[j];
-                int32_t c = b + s;
-                if (BordDroit[b] && (s == 1 || s == 20 || s == -18)) c = AUCUN;
-                if (BordGauche[b] && (s == -1 || s == -20 || s == 18)) c = AUCUN;
-                if (c < 0 || c >= CASES_MAX) c = AUCUN;
-                premierPas[b][j] = static_cast<int16_t>(c);
-                if (c != AUCUN) Poser(voisinage[b], c);
+                const int32_t c = DepartSaut(b, DirectionsSaut[j]);
+                depart[b][j] = static_cast<int16_t>(c);
+                if (c >= 0) Poser(voisinage[b], c);
             }
+        }
     }
 
     // Sets the search up: the kind's rules, the position's men, ball and key.
@@ -211,29 +230,17 @@ struct MoteurRapide::Etat {
         return x != 0;
     }
 
-    // The jump of a ball on b in direction j over the men `h` (the ball itself is no man): a
-    // landing cell, a goal, or AUCUN.
+    // The jump rule of the board, on the men `h` (the ball itself is no man): a landing cell,
+    // a goal, or AUCUN.
     [[gnu::always_inline]] int32_t SautSur(const Bits& h, int32_t b, int32_t j) const {
-        int32_t c = premierPas[b][j];
-        if (c < 0 || !Test(h, c)) return AUCUN;
-        const int32_t s = DirectionsSaut[j];
-        while (!Bord[c] && Test(h, c))
-            c += s;
-        if (!Test(h, c)) return c;
-        if (BordGauche[c]) return BUT_GAUCHE;
-        if (BordDroit[c]) return BUT_DROIT;
-        return AUCUN;
+        return FinSaut([&h](int32_t k) { return Test(h, k); },
+                       [&h](int32_t k) { return !Test(h, k); }, depart[b][j], DirectionsSaut[j]);
     }
     [[gnu::always_inline]] int32_t Saut(int32_t b, int32_t j) const {
         return SautSur(hommes, b, j);
     }
 
-    // 0, CoteGauche or CoteDroit, as Gagnant.
-    int32_t Gagnant() const {
-        if (balle == BUT_DROIT || (balle < CASES_MAX && Colonne[balle] == 19)) return CoteGauche;
-        if (balle == BUT_GAUCHE || (balle < CASES_MAX && Colonne[balle] == 1)) return CoteDroit;
-        return 0;
-    }
+    int32_t Gagnant() const { return GagnantSelonBalle(balle); }
     bool Perdue() const { return Gagnant() == (cote == CoteGauche ? CoteDroit : CoteGauche); }
     bool Gagnee() const { return Gagnant() == cote; }
 
@@ -348,21 +355,29 @@ struct MoteurRapide::Etat {
 
     static constexpr int32_t PORTEE_SAUTS_MAX = 100000;
 
+    // The value for the engine side of a position whose ball stands on b, for the evaluations
+    // that read nothing else.
+    int32_t ValeurBalle(int32_t b) const {
+        const int32_t g = GagnantSelonBalle(b);
+        switch (evaluation) {
+        case RegleEvaluation::Colonne:
+            return PourMoteur(g == CoteGauche ? VICTOIRE : g == CoteDroit ? -VICTOIRE : Colonne[b]);
+        case RegleEvaluation::Decidee:
+            return PourMoteur(g == CoteGauche ? VICTOIRE : g == CoteDroit ? -VICTOIRE : 0);
+        default: // ColonneSeule: the goals, and otherwise the column, edge columns included
+            if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
+            return PourMoteur(Colonne[b]);
+        }
+    }
+
     // The value of the position for the engine side, as the kind's evaluation gives it.
     int32_t Evaluer() {
         const int32_t b = balle;
         switch (evaluation) {
-        case RegleEvaluation::Colonne: {
-            const int32_t g = Gagnant();
-            return PourMoteur(g == CoteGauche ? VICTOIRE : g == CoteDroit ? -VICTOIRE : Colonne[b]);
-        }
-        case RegleEvaluation::Decidee: {
-            const int32_t g = Gagnant();
-            return PourMoteur(g == CoteGauche ? VICTOIRE : g == CoteDroit ? -VICTOIRE : 0);
-        }
+        case RegleEvaluation::Colonne:
+        case RegleEvaluation::Decidee:
         case RegleEvaluation::ColonneSeule:
-            if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
-            return PourMoteur(Colonne[b]);
+            return ValeurBalle(b);
         case RegleEvaluation::RayonImpair:
             return Hurnavi();
         case RegleEvaluation::Positionnelle:
@@ -837,31 +852,19 @@ struct MoteurRapide::Etat {
             return v;
         }
 
-        const int32_t alpha0 = alpha;
-        const int32_t beta0 = beta;
-        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
-        int32_t rang = AUCUN;
+        Fenetre w(max, alpha, beta);
         Feuilles f;
         for (int32_t q = prems == AUCUN ? 0 : -1;; ++q) {
             int32_t i = q < 0 ? prems : q;
             if (q >= 0 && i == prems) continue;
             if (i >= nv.nCoups && !Suivant(nv)) break;
             const Coup c = nv.coups[i];
-            const int32_t v = EnfantFenetreNulle(d, nv, c, f, alpha, beta, rang == AUCUN);
-            if (max ? v > meilleur : v < meilleur) {
-                meilleur = v;
-                rang = c.rang;
-                if (max ? meilleur > alpha : meilleur < beta) {
-                    (max ? alpha : beta) = meilleur;
-                    if (alpha >= beta) break;
-                }
-            }
+            if (w.Retenir(EnfantFenetreNulle(d, nv, c, f, w.alpha, w.beta, w.rang == AUCUN),
+                          c.rang))
+                break;
         }
-        const uint8_t drapeau = meilleur <= alpha0  ? Majorant
-                                : meilleur >= beta0 ? Minorant
-                                                    : Exacte;
-        Stocker(cleNoeud, d, meilleur, drapeau, rang);
-        return meilleur;
+        Stocker(cleNoeud, d, w.meilleur, w.Drapeau(), w.rang);
+        return w.meilleur;
     }
 
     // A node just above the leaves of an evaluation that reads the ball's place (and, for
@@ -873,37 +876,17 @@ struct MoteurRapide::Etat {
                evaluation == RegleEvaluation::ColonneSeule;
     }
 
-    int32_t ValeurBalle(int32_t b) const {
-        switch (evaluation) {
-        case RegleEvaluation::Colonne:
-        case RegleEvaluation::Decidee: {
-            const bool droite = b == BUT_DROIT || (b < CASES_MAX && Colonne[b] == 19);
-            const bool gauche = b == BUT_GAUCHE || (b < CASES_MAX && Colonne[b] == 1);
-            if (droite) return PourMoteur(VICTOIRE);
-            if (gauche) return PourMoteur(-VICTOIRE);
-            return PourMoteur(evaluation == RegleEvaluation::Colonne ? Colonne[b] : 0);
-        }
-        default: // ColonneSeule
-            if (b >= CASES_MAX) return PourMoteur(b == BUT_DROIT ? VICTOIRE : -VICTOIRE);
-            return PourMoteur(Colonne[b]);
-        }
-    }
-
     int32_t NoeudFeuilles(int32_t d, Niveau& nv, int32_t alpha, int32_t beta, uint64_t cleNoeud) {
-        const bool max = d % 2 == 0;
         const bool egaux = PlacementsEgaux();
         Commencer(d, nv);
-        const int32_t alpha0 = alpha;
-        const int32_t beta0 = beta;
-        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
-        int32_t rang = AUCUN;
+        Fenetre w(d % 2 == 0, alpha, beta);
         bool pose = false; // a placement has been valued
         Feuilles f;
         while (Suivant(nv)) {
             const Coup& c = nv.coups[nv.nCoups - 1];
-            const bool phasePoses = nv.phases[nv.iPhase] == Niveau::CasesVides ||
-                                    nv.phases[nv.iPhase] == Niveau::Autour;
             if (c.pose != AUCUN && egaux && pose) {
+                const bool phasePoses = nv.phases[nv.iPhase] == Niveau::CasesVides ||
+                                        nv.phases[nv.iPhase] == Niveau::Autour;
                 if (phasePoses) break; // only placements are left, all of the same value
                 continue;
             }
@@ -921,27 +904,19 @@ struct MoteurRapide::Etat {
                 v = Evaluer();
                 Defaire(nv, c, a);
             }
-            if (max ? v > meilleur : v < meilleur) {
-                meilleur = v;
-                rang = c.rang;
-                if (max ? meilleur > alpha : meilleur < beta) {
-                    (max ? alpha : beta) = meilleur;
-                    if (alpha >= beta) break;
-                }
-            }
+            if (w.Retenir(v, c.rang)) break;
         }
-        if (nv.nCoups == 0) meilleur = Evaluer();
-        const uint8_t drapeau = nv.nCoups == 0       ? Exacte
-                                : meilleur <= alpha0 ? Majorant
-                                : meilleur >= beta0  ? Minorant
-                                                     : Exacte;
-        Stocker(cleNoeud, d, meilleur, drapeau, rang);
-        return meilleur;
+        if (nv.nCoups == 0) {
+            const int32_t v = Evaluer();
+            Stocker(cleNoeud, d, v, Exacte, AUCUN);
+            return v;
+        }
+        Stocker(cleNoeud, d, w.meilleur, w.Drapeau(), w.rang);
+        return w.meilleur;
     }
 
     int32_t NoeudComplet(int32_t d, Niveau& nv, int32_t alpha, int32_t beta, uint64_t cleNoeud,
                          int32_t meilleurRang) {
-        const bool max = d % 2 == 0;
         Generer(d, nv);
         if (nv.nCoups == 0) {
             const int32_t v = Evaluer();
@@ -967,34 +942,20 @@ struct MoteurRapide::Etat {
             if (!deja) nv.ordre[n++] = i;
         }
 
-        const int32_t alpha0 = alpha;
-        const int32_t beta0 = beta;
-        int32_t meilleur = max ? -VICTOIRE : VICTOIRE;
-        int32_t rang = AUCUN;
+        Fenetre w(d % 2 == 0, alpha, beta);
         Feuilles f;
         for (int32_t q = 0; q < n; ++q) {
             const Coup& c = nv.coups[nv.ordre[q]];
-            const int32_t v = EnfantFenetreNulle(d, nv, c, f, alpha, beta, q == 0);
-            if (max ? v > meilleur : v < meilleur) {
-                meilleur = v;
-                rang = c.rang;
-                if (max ? meilleur > alpha : meilleur < beta) {
-                    (max ? alpha : beta) = meilleur;
-                    if (alpha >= beta) {
-                        if (nv.tueurs[0] != c.delta) {
-                            nv.tueurs[1] = nv.tueurs[0];
-                            nv.tueurs[0] = c.delta;
-                        }
-                        break;
-                    }
+            if (w.Retenir(EnfantFenetreNulle(d, nv, c, f, w.alpha, w.beta, q == 0), c.rang)) {
+                if (nv.tueurs[0] != c.delta) {
+                    nv.tueurs[1] = nv.tueurs[0];
+                    nv.tueurs[0] = c.delta;
                 }
+                break;
             }
         }
-        const uint8_t drapeau = meilleur <= alpha0  ? Majorant
-                                : meilleur >= beta0 ? Minorant
-                                                    : Exacte;
-        Stocker(cleNoeud, d, meilleur, drapeau, rang);
-        return meilleur;
+        Stocker(cleNoeud, d, w.meilleur, w.Drapeau(), w.rang);
+        return w.meilleur;
     }
 
     // A node nearer the root stands for a larger subtree: within a search it keeps its place
@@ -1055,29 +1016,16 @@ Reponse MoteurRapide::Cherche(const Requete& r) {
         if (nv.nCoups == 0) {
             reponse.valeur = e.Evaluer();
         } else {
-            // Generation order and the strict test: the first best successor is the choice.
-            int32_t alpha = -VICTOIRE;
-            const int32_t beta = VICTOIRE;
-            int32_t meilleur = -VICTOIRE;
-            int32_t choix = 0;
+            // Generation order and the strict test: the first best successor is the choice
+            // (the first one when every one is lost).
+            Etat::Fenetre w(true, -VICTOIRE, VICTOIRE);
             Etat::Feuilles f;
-            for (int32_t i = 0; i < nv.nCoups; ++i) {
-                // After the first, a successor is first asked whether it beats the best.
-                int32_t v = i == 0 || e.profondeurMax == 1
-                                ? e.Enfant(0, nv, nv.coups[i], f, alpha, beta)
-                                : e.Enfant(0, nv, nv.coups[i], f, meilleur, meilleur + 1);
-                if (i > 0 && e.profondeurMax > 1 && v > meilleur)
-                    v = e.Enfant(0, nv, nv.coups[i], f, alpha, beta);
-                if (v > meilleur) {
-                    choix = i;
-                    meilleur = v;
-                    if (meilleur > alpha) {
-                        alpha = meilleur;
-                        if (alpha >= beta) break;
-                    }
-                }
-            }
-            reponse.valeur = meilleur;
+            for (int32_t i = 0; i < nv.nCoups; ++i)
+                if (w.Retenir(e.EnfantFenetreNulle(0, nv, nv.coups[i], f, w.alpha, w.beta, i == 0),
+                              i))
+                    break;
+            reponse.valeur = w.meilleur;
+            const int32_t choix = w.rang == AUCUN ? 0 : w.rang;
             reponse.choisi = Etat::Appliquer(r.position, nv, nv.coups[choix]);
         }
     }
