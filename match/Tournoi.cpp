@@ -86,20 +86,17 @@ IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)
     CommencerTournoi();
     a.AfficherScores();
 
-    int32_t numero = 0;
-    for (int32_t l = 1; l <= 7; ++l)
-        for (int32_t r = 1; r <= 7; ++r) {
-            if (l == r) continue;
-            JoueurGauche = l;
-            JoueurDroit = r;
-            NouveauClick(a);
-            a.AfficherNomsJoueurs();
-            a.DebutPartieTournoi(++numero);
-            jouerPartie(a);
-            MarquerResultat(l, r, ResultatPartie);
-            a.AfficherScores();
-            a.FinPartieTournoi(numero);
-        }
+    for (const PartieDuTournoi& p : PartiesDuTournoi()) {
+        JoueurGauche = p.gauche;
+        JoueurDroit = p.droit;
+        NouveauClick(a);
+        a.AfficherNomsJoueurs();
+        a.DebutPartieTournoi(p.numero);
+        jouerPartie(a);
+        MarquerResultat(p.gauche, p.droit, ResultatPartie);
+        a.AfficherScores();
+        a.FinPartieTournoi(p.numero);
+    }
     CalculerSdos();
 
     JoueurGauche = gaucheAvant;
@@ -115,12 +112,17 @@ void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&)) {
         a.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
 }
 
-void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
-                         Moteur moteur) {
+std::vector<PartieDuTournoi> PartiesDuTournoi() {
     std::vector<PartieDuTournoi> parties;
     for (int32_t l = 1; l <= 7; ++l)
         for (int32_t r = 1; r <= 7; ++r)
             if (l != r) parties.push_back({static_cast<int32_t>(parties.size()) + 1, l, r, {}});
+    return parties;
+}
+
+void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
+                         Moteur moteur) {
+    std::vector<PartieDuTournoi> parties = PartiesDuTournoi();
 
     // A new game: the ball on the centre, both clocks at zero, the left side to move.
     auto jouer = [moteur](PartieDuTournoi& p) {

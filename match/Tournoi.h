@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Controleur.h"
 #include "PartieMachines.h"
@@ -36,6 +37,9 @@ struct PartieDuTournoi {
     int32_t gauche, droit;
     IssuePartie issue;
 };
+
+// The 42 games in the order of the round robin (every left player against every other).
+std::vector<PartieDuTournoi> PartiesDuTournoi();
 
 // The 42 games from new games, `fils` at a time (1 or more threads, each with its own engine).
 // `fin` is called on the calling thread for every game in game order, as soon as that game and

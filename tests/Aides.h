@@ -1,9 +1,12 @@
 #pragma once
 // Small fixtures shared by the tests: positions built from a ball and a list of men.
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "Damier.h"
+#include "Moteur.h"
+#include "Successeurs.h"
 
 inline int32_t XY(int32_t x, int32_t y) {
     return CaseXY[x][y];
@@ -35,3 +38,20 @@ inline Damier DamierEncombre(uint32_t graine, uint32_t pourcent, int32_t balle) 
     FixeCaseBalle(p, balle);
     return p;
 }
+
+// The literal successors of p under `type`'s rules, the engine on `cote` (the other side human),
+// at node depth `profondeur`.
+struct Genere {
+    std::unique_ptr<ListeSuccesseurs> liste = std::make_unique<ListeSuccesseurs>();
+
+    Genere(const Damier& p, int32_t type, int32_t cote, int32_t profondeur = 0) {
+        JoueurGauche = cote == CoteGauche ? type : Humain;
+        JoueurDroit = cote == CoteDroit ? type : Humain;
+        CoteMoteur = cote;
+        ProfondeurCourante = profondeur;
+        liste->n = 0;
+        GenereSuccesseurs(p, *liste);
+    }
+    int32_t n() const { return liste->n; }
+    const Damier& operator[](int32_t i) const { return liste->d[i]; }
+};

@@ -129,23 +129,18 @@ Damier Garde() {
 TEST(Moteurs, PorteesCoupeesParLaGarde) {
     MoteurRapide moteur;
     const Damier garde = Garde();
-    JoueurGauche = Tulvane;
-    CoteMoteur = CoteGauche;
     PorteeMax(garde);
     ASSERT_EQ(SautsDernierePortee, PORTEE_SAUTS_MAX) << "the guard cuts this board's walk";
-    auto liste = std::make_unique<ListeSuccesseurs>();
-    liste->n = 0;
-    ProfondeurCourante = 0;
-    GenereSuccesseurs(garde, *liste);
-    ASSERT_EQ(liste->n, MAX_SUCCESSEURS) << "the cap is reached";
-    const int32_t n = Long() ? liste->n : 12;
+    const Genere liste(garde, Tulvane, CoteGauche);
+    ASSERT_EQ(liste.n(), MAX_SUCCESSEURS) << "the cap is reached";
+    const int32_t n = Long() ? liste.n() : 12;
     for (int32_t type : {Tulvane, Introspect})
         for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
             JoueurGauche = JoueurDroit = type;
             CoteMoteur = cote;
             EXPECT_EQ(moteur.Evaluation(garde, type, cote), Evalue(garde));
             for (int32_t i = 0; i < n; ++i) {
-                const Damier& s = liste->d[i * (liste->n / n)];
+                const Damier& s = liste[i * (liste.n() / n)];
                 EXPECT_EQ(moteur.Evaluation(s, type, cote), Evalue(s))
                     << NomsJoueurs[type] << " side " << cote << " successor " << i;
             }
@@ -182,7 +177,6 @@ TEST(Moteurs, LimitesAtteintes) {
 // already knows (a goal's) is the literal one.
 TEST(Moteurs, ListesDesSuccesseurs) {
     MoteurRapide moteur;
-    auto liste = std::make_unique<ListeSuccesseurs>();
     const int32_t n = Long() ? 40 : 6;
     for (const Famille& f : Familles)
         for (int32_t i = 0; i < n; ++i) {
@@ -190,12 +184,7 @@ TEST(Moteurs, ListesDesSuccesseurs) {
             for (int32_t type = Humain; type <= Introspect; ++type)
                 for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
                     for (int32_t profondeur = 0; profondeur < 2; ++profondeur) {
-                        JoueurGauche = cote == CoteGauche ? type : Humain;
-                        JoueurDroit = cote == CoteDroit ? type : Humain;
-                        CoteMoteur = cote;
-                        ProfondeurCourante = profondeur;
-                        liste->n = 0;
-                        GenereSuccesseurs(p, *liste);
+                        const Genere liste(p, type, cote, profondeur);
                         SCOPED_TRACE(testing::Message()
                                      << f.nom << " #" << i << " " << NomsJoueurs[type] << " side "
                                      << cote << " depth " << profondeur);
@@ -205,20 +194,20 @@ TEST(Moteurs, ListesDesSuccesseurs) {
                             for (; attendu < jusqua; ++attendu) {
                                 bool double_ = false;
                                 for (int32_t k = 0; k < attendu && !double_; ++k)
-                                    double_ = liste->d[k] == liste->d[attendu];
+                                    double_ = liste[k] == liste[attendu];
                                 EXPECT_TRUE(double_) << "successor " << attendu << " missing";
                             }
                         };
                         for (const auto& s : rapide) {
-                            ASSERT_LT(s.rang, liste->n);
+                            ASSERT_LT(s.rang, liste.n());
                             doubles(s.rang);
-                            EXPECT_TRUE(s.position == liste->d[s.rang]) << "at " << s.rang;
+                            EXPECT_TRUE(s.position == liste[s.rang]) << "at " << s.rang;
                             ++attendu;
                             if (s.feuille != INT32_MIN) {
-                                EXPECT_EQ(s.feuille, Evalue(liste->d[s.rang])) << s.rang;
+                                EXPECT_EQ(s.feuille, Evalue(liste[s.rang])) << s.rang;
                             }
                         }
-                        doubles(liste->n);
+                        doubles(liste.n());
                     }
         }
 }

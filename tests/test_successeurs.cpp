@@ -13,21 +13,6 @@ namespace {
 
 using V = std::vector<int32_t>;
 
-struct Genere {
-    std::unique_ptr<ListeSuccesseurs> liste = std::make_unique<ListeSuccesseurs>();
-
-    Genere(const Damier& p, int32_t type, int32_t cote, int32_t profondeur = 0) {
-        JoueurGauche = cote == CoteGauche ? type : Humain;
-        JoueurDroit = cote == CoteDroit ? type : Humain;
-        CoteMoteur = cote;
-        ProfondeurCourante = profondeur;
-        liste->n = 0;
-        GenereSuccesseurs(p, *liste);
-    }
-    int32_t n() const { return liste->n; }
-    const Damier& operator[](int32_t i) const { return liste->d[i]; }
-};
-
 // The cell of the man a placement successor adds to p, or -1 when it is no placement.
 int32_t CasePosee(const Damier& p, const Damier& s) {
     if (CaseBalle(s) != CaseBalle(p)) return -1;
