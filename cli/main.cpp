@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -226,11 +225,13 @@ int CommandeGame(const OptionsPartie& o, bool depuisFichier) {
 int CommandeTournament(const std::string& sortie, int32_t fils, bool litteral) {
     // Say at once, not after 42 games, when the results file cannot be written: a file of its
     // size is written beside it and removed (the old results stay as they are).
-    if (sortie.empty() || !EssaiEcriture(sortie.c_str(), TexteResultatsTournoi().size())) {
+    auto refus = [&sortie](int erreur) {
         std::fprintf(stderr, "brandovel-cli: cannot write the results file '%s': %s\n",
-                     sortie.c_str(), std::strerror(sortie.empty() ? ENOENT : errno));
+                     sortie.c_str(), std::strerror(erreur));
         return EXIT_ERREUR;
-    }
+    };
+    if (sortie.empty()) return refus(ENOENT);
+    if (!EssaiEcriture(sortie.c_str(), TexteResultatsTournoi().size())) return refus(errno);
     const bool progression = isatty(STDERR_FILENO) != 0;
     const auto debut = std::chrono::steady_clock::now();
     CommencerTournoi();
@@ -256,11 +257,7 @@ int CommandeTournament(const std::string& sortie, int32_t fils, bool litteral) {
         litteral ? Moteur::Litteral : Moteur::Rapide);
     if (progression) std::fputs("\r\033[K", stderr);
     CalculerSdos();
-    if (!EcrireFichierTexte(sortie.c_str(), TexteResultatsTournoi())) {
-        std::fprintf(stderr, "brandovel-cli: cannot write the results file '%s': %s\n",
-                     sortie.c_str(), std::strerror(errno));
-        return EXIT_ERREUR;
-    }
+    if (!EcrireFichierTexte(sortie.c_str(), TexteResultatsTournoi())) return refus(errno);
     return 0;
 }
 

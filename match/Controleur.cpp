@@ -70,8 +70,13 @@ void AnnoncerGagnant(Affichage& a) {
     }
 }
 
-void AdopterCoupChoisi(Affichage& a, int32_t marque) {
-    DamierCourant = CoupChoisi;
+void RetenirReponse(int32_t cote, const Reponse& r) {
+    CoteMoteur = cote;
+    CoupChoisi = r.choisi;
+    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = r.valeur;
+}
+
+void DessinerCoupMachine(Affichage& a, int32_t marque) {
     a.DessinerDamier();
     if (marque != AUCUNE_CASE)
         a.MarquerCase(marque, MarqueRonde,
@@ -79,6 +84,11 @@ void AdopterCoupChoisi(Affichage& a, int32_t marque) {
                                                          : ModeMarque::Sombre);
     a.EmettreBip();
     a.AfficherPlateau();
+}
+
+void AdopterCoupChoisi(Affichage& a, int32_t marque) {
+    DamierCourant = CoupChoisi;
+    DessinerCoupMachine(a, marque);
     PasserLeTrait();
     a.AfficherTemps();
 }
@@ -86,9 +96,7 @@ void AdopterCoupChoisi(Affichage& a, int32_t marque) {
 int32_t ChercherPour(int32_t cote) {
     const Reponse r =
         Chercher({DamierCourant, cote, cote == CoteGauche ? JoueurGauche : JoueurDroit});
-    CoteMoteur = cote;
-    CoupChoisi = r.choisi;
-    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = r.valeur;
+    RetenirReponse(cote, r);
     return r.valeur;
 }
 

@@ -76,6 +76,14 @@ int32_t CaseAMarquer(const Damier& avant, const Damier& apres, int32_t defaut);
 // side's evaluation and is returned, the move is left in CoupChoisi.
 int32_t ChercherPour(int32_t cote);
 
-// Plays the search's CoupChoisi: adopts it, draws it with a dot on `marque` (none for
-// AUCUNE_CASE; white on the ball, black on a man), beeps, paints and steps the clocks.
+// The window's state takes a computer's answer for side `cote`: the value it shows for that
+// side and the move (CoupChoisi).
+struct Reponse;
+void RetenirReponse(int32_t cote, const Reponse& r);
+
+// Draws DamierCourant with a computer move's dot on `marque` (none for AUCUNE_CASE; white on the
+// ball, black on a man), beeps and paints.
+void DessinerCoupMachine(Affichage& a, int32_t marque);
+
+// Plays the search's CoupChoisi: adopts it, draws it with its dot, steps the clocks.
 void AdopterCoupChoisi(Affichage& a, int32_t marque);

@@ -9,15 +9,8 @@ namespace {
 
 // The window shows a computer move: its value, the position with the move's dot, the clocks.
 void Montrer(Affichage& a, const CoupMachine& coup, const Reponse& r) {
-    CoteMoteur = coup.cote;
-    CoupChoisi = r.choisi;
-    (coup.cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = r.valeur;
-    a.DessinerDamier();
-    if (coup.marque != AUCUNE_CASE)
-        a.MarquerCase(coup.marque, MarqueRonde,
-                      coup.marque == coup.caseBalle ? ModeMarque::Complete : ModeMarque::Sombre);
-    a.EmettreBip();
-    a.AfficherPlateau();
+    RetenirReponse(coup.cote, r);
+    DessinerCoupMachine(a, coup.marque);
     a.AfficherTemps();
 }
 
