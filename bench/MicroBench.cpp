@@ -25,10 +25,7 @@ Damier PositionSuite(const char* nom) {
 
 void Prepare(int32_t type) {
     InitialiseGeometrie(19);
-    JoueurGauche = type;
-    JoueurDroit = Humain;
-    CoteMoteur = CoteGauche;
-    ProfondeurCourante = 1;
+    PreparerMoteur(type, CoteGauche, 1);
 }
 
 void BM_GenereSuccesseurs(benchmark::State& state, int32_t type, const char* nom) {

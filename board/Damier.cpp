@@ -2,23 +2,14 @@
 
 #include "TableauBorne.h"
 
-Damier DamierCourant{};
-int32_t DestinationsBalle[10];
-
 void ViderDamier(Damier& d) {
     d = Damier{};
-}
-void ViderDamier() {
-    ViderDamier(DamierCourant);
 }
 
 void PlacerBalleInitiale(Damier& d) {
     const int32_t c = CaseXY[10][10];
     MettreCase(d, c, Balle);
     FixeCaseBalle(d, c);
-}
-void PlacerBalleInitiale() {
-    PlacerBalleInitiale(DamierCourant);
 }
 
 void PoserPierre(Damier& d, int32_t k) {

@@ -43,14 +43,11 @@ inline bool EstIntersection(int32_t k) {
     return k >= 0 && k < CASES_MAX;
 }
 
-extern Damier DamierCourant;          // the game in progress
-extern int32_t DestinationsBalle[10]; // last SautsPossibles of the ball of DamierCourant
+// The jumps of one ball: a bounded list of at most 8 destinations (element 0 is the count).
 constexpr int32_t CAPACITE_DESTINATIONS = 10;
 
 void ViderDamier(Damier& d);
-void ViderDamier(); // on DamierCourant
 void PlacerBalleInitiale(Damier& d);
-void PlacerBalleInitiale(); // on DamierCourant
 
 void PoserPierre(Damier& d, int32_t k);
 

@@ -18,12 +18,9 @@
 #include <chrono>
 
 #include "Chercher.h"
-#include "Controleur.h"
-#include "Horloges.h"
-#include "Moteur.h"
+#include "Partie.h"
 #include "PartieMachines.h"
 #include "PositionTexte.h"
-#include "Successeurs.h"
 #include "SuiteBench.h"
 #include "Tournoi.h"
 #include "Version.h"
@@ -85,14 +82,6 @@ bool LitPosition(const std::string& fichier, Damier& d) {
     return ok;
 }
 
-// The engine plays `joueur` on `cote`; the other side is human.
-void PrepareMoteur(const std::string& joueur, const std::string& cote) {
-    const int32_t type = TypeDepuisNom(joueur);
-    CoteMoteur = CoteDepuisNom(cote);
-    JoueurGauche = CoteMoteur == CoteGauche ? type : Humain;
-    JoueurDroit = CoteMoteur == CoteDroit ? type : Humain;
-}
-
 struct Options {
     std::string joueur;
     std::string cote;
@@ -142,17 +131,14 @@ int CommandeSearch(const Options& o) {
 int CommandeSuccessors(const Options& o) {
     Damier d{};
     if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
-    PrepareMoteur(o.joueur, o.cote);
-    ProfondeurCourante = o.profondeur;
-    auto liste = std::make_unique<ListeSuccesseurs>();
-    liste->n = 0;
-    GenereSuccesseurs(d, *liste);
-    std::string sortie = "count " + std::to_string(liste->n) + "\n";
-    for (int32_t i = 0; i < liste->n; ++i) {
-        sortie += std::to_string(CaseBalle(liste->d[i]));
+    const std::vector<Damier> liste =
+        SuccesseursLitteraux(d, TypeDepuisNom(o.joueur), CoteDepuisNom(o.cote), o.profondeur);
+    std::string sortie = "count " + std::to_string(liste.size()) + "\n";
+    for (const Damier& s : liste) {
+        sortie += std::to_string(CaseBalle(s));
         sortie += ' ';
         for (int32_t k = 0; k < CASES_MAX; ++k)
-            sortie += static_cast<char>('0' + EtatCase(liste->d[i], k));
+            sortie += static_cast<char>('0' + EtatCase(s, k));
         sortie += '\n';
     }
     std::fputs(sortie.c_str(), stdout);
@@ -162,8 +148,8 @@ int CommandeSuccessors(const Options& o) {
 int CommandeEval(const Options& o) {
     Damier d{};
     if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
-    PrepareMoteur(o.joueur, o.cote);
-    std::printf("value %d\n", Evalue(d));
+    std::printf("value %d\n",
+                EvaluationLitterale(d, TypeDepuisNom(o.joueur), CoteDepuisNom(o.cote)));
     return 0;
 }
 
@@ -181,13 +167,6 @@ const char* NomRaison(RaisonFin r) {
 // The console draws nothing: it prints the moves of a game.
 class AffichageConsole : public Affichage {
   public:
-    void DessinerDamier() override {}
-    void MarquerCase(int32_t, TypeMarque, ModeMarque) override {}
-    void AfficherPlateau() override {}
-    void AfficherTemps() override {}
-    void AfficherMessage(const char*) override {}
-    void EmettreBip() override {}
-
     void ApresCoupMachine(const CoupMachine& c) override {
         if (c.casePosee == AUCUNE_CASE)
             std::printf("move %d %d %d %d -\n", c.numero, c.cote, c.valeur, c.caseBalle);
@@ -211,14 +190,15 @@ int CommandeGame(const OptionsPartie& o, bool depuisFichier) {
     } else if (!LitPosition(o.position, d)) { // an empty name is no file either
         return EXIT_ERREUR;
     }
-    DamierCourant = d;
-    JoueurGauche = TypeDepuisNom(o.gauche);
-    JoueurDroit = TypeDepuisNom(o.droit);
-    InitialiserHorloges();
-    PartieEnCours = 1;
+    Partie partie;
+    partie.position = d;
+    partie.joueurGauche = TypeDepuisNom(o.gauche);
+    partie.joueurDroit = TypeDepuisNom(o.droit);
+    InitialiserHorloges(partie.pendule);
     AffichageConsole console;
-    LancerPartieClick(console);
-    std::printf("result %d %s\n", ResultatPartie, NomRaison(RaisonFinPartie));
+    Chercheur moteur;
+    Derouler(LancerPartieClick(partie, console), moteur);
+    std::printf("result %d %s\n", partie.issue.resultat, NomRaison(partie.issue.raison));
     return 0;
 }
 
@@ -231,14 +211,15 @@ int CommandeTournament(const std::string& sortie, int32_t fils, bool litteral) {
         return EXIT_ERREUR;
     };
     if (sortie.empty()) return refus(ENOENT);
-    if (!EssaiEcriture(sortie.c_str(), TexteResultatsTournoi().size())) return refus(errno);
+    ResultatsTournoi resultats{};
+    if (!EssaiEcriture(sortie.c_str(), TexteResultatsTournoi(resultats).size()))
+        return refus(errno);
     const bool progression = isatty(STDERR_FILENO) != 0;
     const auto debut = std::chrono::steady_clock::now();
-    CommencerTournoi();
     JouerPartiesTournoi(
         fils,
         [&](const PartieDuTournoi& p) {
-            MarquerResultat(p.gauche, p.droit, p.issue.resultat);
+            MarquerResultat(resultats, p.gauche, p.droit, p.issue.resultat);
             if (progression) std::fputs("\r\033[K", stderr);
             std::printf("game %d %s %s result %d %s moves %d\n", p.numero, NomsJoueurs[p.gauche],
                         NomsJoueurs[p.droit], p.issue.resultat, NomRaison(p.issue.raison),
@@ -256,8 +237,8 @@ int CommandeTournament(const std::string& sortie, int32_t fils, bool litteral) {
         },
         litteral ? Moteur::Litteral : Moteur::Rapide);
     if (progression) std::fputs("\r\033[K", stderr);
-    CalculerSdos();
-    if (!EcrireFichierTexte(sortie.c_str(), TexteResultatsTournoi())) return refus(errno);
+    CalculerSdos(resultats);
+    if (!EcrireFichierTexte(sortie.c_str(), TexteResultatsTournoi(resultats))) return refus(errno);
     return 0;
 }
 

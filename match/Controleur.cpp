@@ -1,49 +1,65 @@
 #include "Controleur.h"
 
-#include "Chercher.h"
-#include "Horloges.h"
-#include "Moteur.h"
 #include "TableauBorne.h"
-
-int32_t PartieEnCours = 1;
-int32_t ModeSaut = 0;
-int32_t SautEffectue = 0;
-int32_t EvaluationGauche = 0;
-int32_t EvaluationDroite = 0;
 
 namespace {
 
 // A man placed by the human: drawn with a black dot, the clocks step.
-void PoserEtMontrer(Affichage& a, int32_t c) {
-    PoserPierre(DamierCourant, c);
+void PoserEtMontrer(Partie& p, Affichage& a, int32_t c) {
+    PoserPierre(p.position, c);
     a.DessinerDamier();
     a.MarquerCase(c, MarqueRonde, ModeMarque::Sombre);
     a.EmettreBip();
     a.AfficherPlateau();
-    PasserLeTrait();
+    PasserLeTrait(p.pendule);
     a.AfficherTemps();
 }
 
-void MarquerSelection(Affichage& a, int32_t balle) {
+void MarquerSelection(const Partie& p, Affichage& a, int32_t balle) {
     a.MarquerCase(balle, Marque, ModeMarque::Complete);
-    for (int32_t j = 1; j <= DestinationsBalle[0]; ++j)
-        a.MarquerCase(DestinationsBalle[j], MarqueRonde, ModeMarque::Complete);
+    for (int32_t j = 1; j <= p.destinations[0]; ++j)
+        a.MarquerCase(p.destinations[j], MarqueRonde, ModeMarque::Complete);
 }
 
-bool UnOrdinateurJoue() {
-    return JoueurDroit > 0 || JoueurGauche > 0;
-}
-
-void CliqueBut(Affichage& a, int32_t but) {
-    if (!PartieEnCours || !ModeSaut || !AppartientTableauBorne(DestinationsBalle, but)) return;
-    JouerSautBut(DamierCourant, but);
+void CliqueBut(Partie& p, Affichage& a, int32_t but) {
+    if (!p.enCours || !p.modeSaut || !AppartientTableauBorne(p.destinations, but)) return;
+    JouerSautBut(p.position, but);
     a.DessinerDamier();
     a.MarquerCase(but, Marque, ModeMarque::Complete);
     a.EmettreBip();
     a.AfficherPlateau();
     a.AfficherMessage(but == BUT_GAUCHE ? "Le joueur droit a gagne!" : "Le joueur gauche a gagne!");
-    PartieEnCours = 0;
+    p.enCours = false;
 }
+
+// The computer's reply as a run of one search.
+class Reponse1 : public Deroulement {
+  public:
+    Reponse1(Partie& p, Affichage& a, int32_t pose)
+        : p_(p), a_(a), pose_(pose), cote_(p.joueurDroit > 0 ? CoteDroit : CoteGauche) {}
+
+    bool Besoin(Requete& r) override {
+        if (fait_) return false;
+        r = {p_.position, cote_, p_.Joueur(cote_)};
+        return true;
+    }
+    void Prendre(const Reponse& r) override {
+        fait_ = true;
+        RetenirReponse(p_, cote_, r);
+        // Only a reply to a placement is marked; when nothing changed the dot falls on that man.
+        const int32_t marque =
+            pose_ == AUCUNE_CASE ? AUCUNE_CASE : CaseAMarquer(p_.position, r.choisi, pose_);
+        AdopterCoup(p_, a_, r.choisi, marque);
+        AnnoncerGagnant(p_, a_);
+    }
+
+  private:
+    Partie& p_;
+    Affichage& a_;
+    int32_t pose_;
+    int32_t cote_;
+    bool fait_ = false;
+};
 
 } // namespace
 
@@ -55,154 +71,137 @@ int32_t CaseAMarquer(const Damier& avant, const Damier& apres, int32_t defaut) {
     return m;
 }
 
-void AnnoncerGagnant(Affichage& a) {
-    switch (Gagnant(DamierCourant)) {
+void AnnoncerGagnant(Partie& p, Affichage& a) {
+    switch (Gagnant(p.position)) {
     case CoteGauche:
         a.AfficherMessage("Le joueur gauche a gagne!");
-        PartieEnCours = 0;
+        p.enCours = false;
         break;
     case CoteDroit:
         a.AfficherMessage("Le joueur droit a gagne!");
-        PartieEnCours = 0;
+        p.enCours = false;
         break;
     default:
         break;
     }
 }
 
-void RetenirReponse(int32_t cote, const Reponse& r) {
-    CoteMoteur = cote;
-    CoupChoisi = r.choisi;
-    (cote == CoteGauche ? EvaluationGauche : EvaluationDroite) = r.valeur;
+void RetenirReponse(Partie& p, int32_t cote, const Reponse& r) {
+    p.Evaluation(cote) = r.valeur;
 }
 
-void DessinerCoupMachine(Affichage& a, int32_t marque) {
+void DessinerCoupMachine(const Partie& p, Affichage& a, int32_t marque) {
     a.DessinerDamier();
     if (marque != AUCUNE_CASE)
         a.MarquerCase(marque, MarqueRonde,
-                      marque == CaseBalle(DamierCourant) ? ModeMarque::Complete
-                                                         : ModeMarque::Sombre);
+                      marque == CaseBalle(p.position) ? ModeMarque::Complete : ModeMarque::Sombre);
     a.EmettreBip();
     a.AfficherPlateau();
 }
 
-void AdopterCoupChoisi(Affichage& a, int32_t marque) {
-    DamierCourant = CoupChoisi;
-    DessinerCoupMachine(a, marque);
-    PasserLeTrait();
+void AdopterCoup(Partie& p, Affichage& a, const Damier& choisi, int32_t marque) {
+    p.position = choisi;
+    DessinerCoupMachine(p, a, marque);
+    PasserLeTrait(p.pendule);
     a.AfficherTemps();
 }
 
-int32_t ChercherPour(int32_t cote) {
-    const Reponse r =
-        Chercher({DamierCourant, cote, cote == CoteGauche ? JoueurGauche : JoueurDroit});
-    RetenirReponse(cote, r);
-    return r.valeur;
+std::unique_ptr<Deroulement> ReponseMachine(Partie& p, Affichage& a, int32_t pose) {
+    return std::make_unique<Reponse1>(p, a, pose);
 }
 
-void JouerCoupMoteur(Affichage& a, int32_t p) {
-    a.PendantRecherche([] { ChercherPour(JoueurDroit > 0 ? CoteDroit : CoteGauche); });
-    // Only a reply to a placement is marked; when nothing changed the dot falls on that man.
-    AdopterCoupChoisi(a,
-                      p == AUCUNE_CASE ? AUCUNE_CASE : CaseAMarquer(DamierCourant, CoupChoisi, p));
-    AnnoncerGagnant(a);
-}
+std::unique_ptr<Deroulement> IntersectionClickee(Partie& p, Affichage& a, int32_t c) {
+    if (c == AUCUNE_CASE || !p.enCours) return nullptr;
 
-void IntersectionClickee(Affichage& a, int32_t X, int32_t Y) {
-    const int32_t c = CaseDuPoint(X, Y);
-    if (c == AUCUNE_CASE || !PartieEnCours) return;
-
-    const int32_t etat = EtatCase(DamierCourant, c);
+    const int32_t etat = EtatCase(p.position, c);
     if (etat == Balle) {
         a.EmettreBip();
-        SautsPossibles(DamierCourant, c, DestinationsBalle);
-        if (DestinationsBalle[0] == 0) {
+        SautsPossibles(p.position, c, p.destinations);
+        if (p.destinations[0] == 0) {
             a.AfficherMessage("Coup Illegal!");
-            return;
+            return nullptr;
         }
-        ModeSaut = 1;
-        SautEffectue = 0;
+        p.modeSaut = true;
+        p.sautEffectue = false;
         a.DessinerDamier();
-        MarquerSelection(a, c);
+        MarquerSelection(p, a, c);
         a.AfficherPlateau();
-        return;
+        return nullptr;
     }
     if (etat != Vide) {
         a.AfficherMessage("Coup Illegal!");
-        return;
+        return nullptr;
     }
 
-    if (!ModeSaut) { // a placement
-        PoserEtMontrer(a, c);
-        if (UnOrdinateurJoue()) JouerCoupMoteur(a, c);
-        return;
+    if (!p.modeSaut) { // a placement
+        PoserEtMontrer(p, a, c);
+        return p.UnOrdinateurJoue() ? ReponseMachine(p, a, c) : nullptr;
     }
 
-    if (AppartientTableauBorne(DestinationsBalle, c)) { // one jump of the sequence
-        JouerSaut(DamierCourant, c);
-        if (Gagnant(DamierCourant) != 0) {
-            ViderTableauBorne(DestinationsBalle);
+    if (AppartientTableauBorne(p.destinations, c)) { // one jump of the sequence
+        JouerSaut(p.position, c);
+        if (Gagnant(p.position) != 0) {
+            ViderTableauBorne(p.destinations);
             a.DessinerDamier();
             a.MarquerCase(c, Marque, ModeMarque::Complete);
             a.EmettreBip();
             a.AfficherPlateau();
-            AnnoncerGagnant(a);
-            return;
+            AnnoncerGagnant(p, a);
+            return nullptr;
         }
-        SautEffectue = 1;
-        SautsPossibles(DamierCourant, c, DestinationsBalle);
+        p.sautEffectue = true;
+        SautsPossibles(p.position, c, p.destinations);
         a.DessinerDamier();
-        MarquerSelection(a, c);
-        if (DestinationsBalle[0] == 0) ModeSaut = 0;
+        MarquerSelection(p, a, c);
+        if (p.destinations[0] == 0) p.modeSaut = false;
         a.EmettreBip();
         a.AfficherPlateau();
-        if (!ModeSaut) {
-            PasserLeTrait();
-            a.AfficherTemps();
-            if (UnOrdinateurJoue()) JouerCoupMoteur(a, AUCUNE_CASE);
-        }
-        return;
+        if (p.modeSaut) return nullptr;
+        PasserLeTrait(p.pendule);
+        a.AfficherTemps();
+        return p.UnOrdinateurJoue() ? ReponseMachine(p, a, AUCUNE_CASE) : nullptr;
     }
 
-    if (SautEffectue) {
+    if (p.sautEffectue) {
         a.AfficherMessage("Cliquez une intersection marquee d'un rond!");
-        return;
+        return nullptr;
     }
 
     // Ball selected, no jump made yet: a placement that keeps the selection, with no reply.
-    PoserEtMontrer(a, c);
+    PoserEtMontrer(p, a, c);
+    return nullptr;
 }
 
-void ButGaucheClicke(Affichage& a) {
-    CliqueBut(a, BUT_GAUCHE);
+void ButGaucheClicke(Partie& p, Affichage& a) {
+    CliqueBut(p, a, BUT_GAUCHE);
 }
-void ButDroitClicke(Affichage& a) {
-    CliqueBut(a, BUT_DROIT);
+void ButDroitClicke(Partie& p, Affichage& a) {
+    CliqueBut(p, a, BUT_DROIT);
 }
 
-void CoupTermineClick(Affichage& a) {
-    if (!PartieEnCours) return; // no move on a finished game
-    ModeSaut = 0;
-    SautEffectue = 0;
+std::unique_ptr<Deroulement> CoupTermineClick(Partie& p, Affichage& a) {
+    if (!p.enCours) return nullptr; // no move on a finished game
+    p.modeSaut = false;
+    p.sautEffectue = false;
     a.DessinerDamier();
     a.AfficherPlateau();
-    PasserLeTrait();
+    PasserLeTrait(p.pendule);
     a.AfficherTemps();
-    if (JoueurDroit > 0) JouerCoupMoteur(a, AUCUNE_CASE);
+    return p.joueurDroit > 0 ? ReponseMachine(p, a, AUCUNE_CASE) : nullptr;
 }
 
-void NouvellePartie(Affichage& a) {
-    ViderDamier();
-    InitialiserHorloges();
-    PlacerBalleInitiale();
+void NouvellePartie(Partie& p, Affichage& a) {
+    ViderDamier(p.position);
+    InitialiserHorloges(p.pendule);
+    PlacerBalleInitiale(p.position);
     a.AfficherTemps();
     a.DessinerDamier();
     a.AfficherPlateau();
-    ModeSaut = 0;
-    SautEffectue = 0;
-    PartieEnCours = 1;
+    p.modeSaut = false;
+    p.sautEffectue = false;
+    p.enCours = true;
 }
 
-void NouveauClick(Affichage& a) {
-    NouvellePartie(a);
+void NouveauClick(Partie& p, Affichage& a) {
+    NouvellePartie(p, a);
 }

@@ -1,9 +1,10 @@
 #include "Horloges.h"
 
-namespace {
 std::time_t TempsSysteme() {
     return std::time(nullptr);
 }
+
+namespace {
 
 void RemetAZero(Horloge& h) {
     h.heures = 0;
@@ -23,21 +24,14 @@ void Chiffres(char* t, int32_t v) {
 }
 } // namespace
 
-Pendule PenduleJeu = {{0, 0, 0, "00:00:00"}, {0, 0, 0, "00:00:00"}, {0, 0}, 1};
-Horloge& HorlogeGauche = PenduleJeu.gauche;
-Horloge& HorlogeDroite = PenduleJeu.droite;
-RepereTemps& Repere = PenduleJeu.repere;
-int32_t& CoteAuTrait = PenduleJeu.trait;
-std::time_t (*SourceTemps)() = TempsSysteme;
-
 void InitialiserHorloges(Pendule& p) {
     RemetAZero(p.gauche);
     RemetAZero(p.droite);
-    p.repere.debut = SourceTemps();
+    p.repere.debut = p.source();
 }
 
 double TempsEcoule(Pendule& p) {
-    p.repere.maintenant = SourceTemps();
+    p.repere.maintenant = p.source();
     const double e = static_cast<double>(p.repere.maintenant - p.repere.debut);
     p.repere.debut = p.repere.maintenant;
     return e;
@@ -68,17 +62,4 @@ void PasserLeTrait(Pendule& p) {
         AvancerHorloge(p, 2);
         p.trait = 1;
     }
-}
-
-void InitialiserHorloges() {
-    InitialiserHorloges(PenduleJeu);
-}
-double TempsEcoule() {
-    return TempsEcoule(PenduleJeu);
-}
-void AvancerHorloge(int32_t cote) {
-    AvancerHorloge(PenduleJeu, cote);
-}
-void PasserLeTrait() {
-    PasserLeTrait(PenduleJeu);
 }

@@ -16,31 +16,19 @@ struct RepereTemps {
     std::time_t maintenant;
 };
 
+// The calendar time in seconds.
+std::time_t TempsSysteme();
+
 // The two clocks of one game.
 struct Pendule {
     Horloge gauche;
     Horloge droite;
     RepereTemps repere;
-    int32_t trait; // side the next step charges: 1 left, anything else right
+    int32_t trait = 1;                      // side the next step charges: 1 left, else right
+    std::time_t (*source)() = TempsSysteme; // where the time comes from (tests drive it)
 };
-
-// The window's game (and the console's single game); the names below are its parts.
-extern Pendule PenduleJeu;
-extern Horloge& HorlogeGauche;
-extern Horloge& HorlogeDroite;
-extern RepereTemps& Repere;
-extern int32_t& CoteAuTrait;
-
-// The calendar time in seconds; tests replace it to drive the clocks.
-extern std::time_t (*SourceTemps)();
 
 void InitialiserHorloges(Pendule& p);
 double TempsEcoule(Pendule& p);
 void AvancerHorloge(Pendule& p, int32_t cote);
 void PasserLeTrait(Pendule& p);
-
-// The same on PenduleJeu.
-void InitialiserHorloges();
-double TempsEcoule();
-void AvancerHorloge(int32_t cote);
-void PasserLeTrait();

@@ -1,18 +1,72 @@
 #include "PartieMachines.h"
 
-#include "Moteur.h"
-
-int32_t ResultatPartie = 3;
-RaisonFin RaisonFinPartie = RaisonFin::Coups;
+#include "Controleur.h"
 
 namespace {
 
 // The window shows a computer move: its value, the position with the move's dot, the clocks.
-void Montrer(Affichage& a, const CoupMachine& coup, const Reponse& r) {
-    RetenirReponse(coup.cote, r);
-    DessinerCoupMachine(a, coup.marque);
+void Montrer(Partie& p, Affichage& a, const CoupMachine& coup, const Reponse& r) {
+    RetenirReponse(p, coup.cote, r);
+    DessinerCoupMachine(p, a, coup.marque);
     a.AfficherTemps();
 }
+
+// A game between the two computer players of p, the side p.pendule.trait first.
+class PartieEntreMachines : public Deroulement {
+  public:
+    PartieEntreMachines(Partie& p, Affichage& a) : p_(p), a_(a) {}
+
+    bool Besoin(Requete& r) override {
+        if (fini_) return false;
+        cote_ = p_.pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
+        r = {p_.position, cote_, p_.Joueur(cote_)};
+        return true;
+    }
+    void Prendre(const Reponse& r) override {
+        ++coups_;
+        const CoupMachine coup = JouerReponse(p_.position, p_.pendule, cote_, coups_, r);
+        Montrer(p_, a_, coup, r);
+        RaisonFin raison = RaisonFin::Coups;
+        const int32_t resultat = JugerPartie(p_.position, p_.pendule, coups_, raison);
+        if (resultat != 0) {
+            fini_ = true;
+            p_.enCours = false;
+            p_.issue = {resultat, raison, coups_};
+        }
+        a_.ApresCoupMachine(coup);
+    }
+
+  private:
+    Partie& p_;
+    Affichage& a_;
+    int32_t cote_ = CoteGauche;
+    int32_t coups_ = 0;
+    bool fini_ = false;
+};
+
+// The left computer player's one move against a human.
+class CoupGauche : public Deroulement {
+  public:
+    CoupGauche(Partie& p, Affichage& a) : p_(p), a_(a) {}
+
+    bool Besoin(Requete& r) override {
+        if (fait_) return false;
+        r = {p_.position, CoteGauche, p_.joueurGauche};
+        return true;
+    }
+    void Prendre(const Reponse& r) override {
+        fait_ = true;
+        const CoupMachine coup = JouerReponse(p_.position, p_.pendule, CoteGauche, 1, r);
+        Montrer(p_, a_, coup, r);
+        AnnoncerGagnant(p_, a_);
+        a_.ApresCoupMachine(coup);
+    }
+
+  private:
+    Partie& p_;
+    Affichage& a_;
+    bool fait_ = false;
+};
 
 } // namespace
 
@@ -36,66 +90,29 @@ int32_t JugerPartie(const Damier& position, const Pendule& pendule, int32_t coup
     return 0;
 }
 
-int32_t JugerPartie(int32_t coups, RaisonFin& raison) {
-    return JugerPartie(DamierCourant, PenduleJeu, coups, raison);
-}
-
-CoupMachine CoupSur(Damier& position, Pendule& pendule, int32_t cote, int32_t type, int32_t numero,
-                    Reponse& reponse, Moteur moteur) {
-    reponse = Chercher({position, cote, type}, moteur);
+CoupMachine JouerReponse(Damier& position, Pendule& pendule, int32_t cote, int32_t numero,
+                         const Reponse& r) {
     // An unchanged position has nothing to mark.
-    const int32_t m = CaseAMarquer(position, reponse.choisi, AUCUNE_CASE);
-    const bool balleBougee = CaseBalle(reponse.choisi) != CaseBalle(position);
-    position = reponse.choisi;
+    const int32_t m = CaseAMarquer(position, r.choisi, AUCUNE_CASE);
+    const bool balleBougee = CaseBalle(r.choisi) != CaseBalle(position);
+    position = r.choisi;
     PasserLeTrait(pendule);
-    return {numero, cote, reponse.valeur, CaseBalle(position), balleBougee ? AUCUNE_CASE : m, m};
+    return {numero, cote, r.valeur, CaseBalle(position), balleBougee ? AUCUNE_CASE : m, m};
 }
 
-IssuePartie
-JouerPartie(Damier& position, Pendule& pendule, int32_t gauche, int32_t droit,
-            const std::function<void(const CoupMachine&, const Reponse&, int32_t resultat)>& apres,
-            Moteur moteur) {
-    for (int32_t coups = 1;; ++coups) {
-        const int32_t cote = pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
-        Reponse r;
-        const CoupMachine coup =
-            CoupSur(position, pendule, cote, cote == CoteGauche ? gauche : droit, coups, r, moteur);
-        RaisonFin raison = RaisonFin::Coups;
-        const int32_t resultat = JugerPartie(position, pendule, coups, raison);
-        if (apres) apres(coup, r, resultat);
-        if (resultat != 0) return {resultat, raison, coups};
+std::unique_ptr<Deroulement> LancerPartieClick(Partie& p, Affichage& a) {
+    if (p.joueurGauche > 0 && p.joueurDroit > 0) {
+        p.modeSaut = false;
+        p.sautEffectue = false;
+        p.pendule.trait = CoteGauche;
+        if (!p.enCours) return nullptr; // the game is over: nothing to play
+        return std::make_unique<PartieEntreMachines>(p, a);
     }
-}
-
-CoupMachine JouerCoupMachine(Affichage& a, int32_t cote, int32_t numero) {
-    Reponse r;
-    const CoupMachine coup = CoupSur(DamierCourant, PenduleJeu, cote,
-                                     cote == CoteGauche ? JoueurGauche : JoueurDroit, numero, r);
-    Montrer(a, coup, r);
-    return coup;
-}
-
-void LancerPartieClick(Affichage& a) {
-    if (JoueurGauche > 0 && JoueurDroit > 0) {
-        ModeSaut = 0;
-        SautEffectue = 0;
-        CoteAuTrait = 1;
-        if (!PartieEnCours) return; // the game is over: nothing to play
-        const IssuePartie issue =
-            JouerPartie(DamierCourant, PenduleJeu, JoueurGauche, JoueurDroit,
-                        [&a](const CoupMachine& coup, const Reponse& r, int32_t resultat) {
-                            Montrer(a, coup, r);
-                            if (resultat != 0) PartieEnCours = 0;
-                            a.ApresCoupMachine(coup);
-                        });
-        ResultatPartie = issue.resultat;
-        RaisonFinPartie = issue.raison;
-    } else if (JoueurGauche > 0) {
-        if (!PartieEnCours) return; // no move on a finished game
-        ModeSaut = 0;
-        SautEffectue = 0;
-        const CoupMachine coup = JouerCoupMachine(a, CoteGauche, 1);
-        AnnoncerGagnant(a);
-        a.ApresCoupMachine(coup);
+    if (p.joueurGauche > 0) {
+        if (!p.enCours) return nullptr; // no move on a finished game
+        p.modeSaut = false;
+        p.sautEffectue = false;
+        return std::make_unique<CoupGauche>(p, a);
     }
+    return nullptr;
 }

@@ -7,109 +7,70 @@
 #include <thread>
 #include <vector>
 
-#include "Moteur.h"
+#include "Controleur.h"
+#include "PartieMachines.h"
 #include "PositionTexte.h"
 
-int32_t TableauCroise[10][10];
-int32_t PointsTournoi[10];
-int32_t SdosTournoi[10];
-
-void CommencerTournoi() {
-    for (int32_t l = 0; l < 10; ++l) {
-        PointsTournoi[l] = SdosTournoi[l] = 0;
-        for (int32_t r = 0; r < 10; ++r)
-            TableauCroise[l][r] = 0;
-    }
+void CommencerTournoi(ResultatsTournoi& t) {
+    t = ResultatsTournoi{};
 }
 
-void MarquerResultat(int32_t gauche, int32_t droit, int32_t resultat) {
+void MarquerResultat(ResultatsTournoi& t, int32_t gauche, int32_t droit, int32_t resultat) {
     switch (resultat) {
     case 1:
-        TableauCroise[gauche][droit] = 2;
-        PointsTournoi[gauche] += 2;
+        t.croise[gauche][droit] = 2;
+        t.points[gauche] += 2;
         break;
     case 2:
-        TableauCroise[gauche][droit] = 0;
-        PointsTournoi[droit] += 2;
+        t.croise[gauche][droit] = 0;
+        t.points[droit] += 2;
         break;
     default:
-        TableauCroise[gauche][droit] = 1;
-        PointsTournoi[gauche] += 1;
-        PointsTournoi[droit] += 1;
+        t.croise[gauche][droit] = 1;
+        t.points[gauche] += 1;
+        t.points[droit] += 1;
         break;
     }
 }
 
-void CalculerSdos() {
+void CalculerSdos(ResultatsTournoi& t) {
     for (int32_t k = 1; k <= 7; ++k)
-        SdosTournoi[k] = 0;
+        t.sdos[k] = 0;
     for (int32_t l = 1; l <= 7; ++l)
         for (int32_t r = 1; r <= 7; ++r) {
             if (l == r) continue;
-            if (TableauCroise[l][r] == 2)
-                SdosTournoi[l] += PointsTournoi[r];
-            else if (TableauCroise[l][r] == 0)
-                SdosTournoi[r] += PointsTournoi[l];
+            if (t.croise[l][r] == 2)
+                t.sdos[l] += t.points[r];
+            else if (t.croise[l][r] == 0)
+                t.sdos[r] += t.points[l];
         }
 }
 
-std::string TexteResultatsTournoi() {
-    std::string t;
+std::string TexteResultatsTournoi(const ResultatsTournoi& t) {
+    std::string texte;
     char tampon[64];
     auto ajoute = [&](const char* format, auto v) {
         std::snprintf(tampon, sizeof tampon, format, v);
-        t += tampon;
+        texte += tampon;
     };
-    t += "            ";
+    texte += "            ";
     for (int32_t k = 1; k <= 7; ++k)
         ajoute("%12s", NomsJoueurs[k]);
-    t += "\n";
+    texte += "\n";
     for (int32_t l = 1; l <= 7; ++l) {
         ajoute("%-12s", NomsJoueurs[l]);
         for (int32_t r = 1; r <= 7; ++r)
-            ajoute("%12d", TableauCroise[l][r]);
-        t += "\n";
+            ajoute("%12d", t.croise[l][r]);
+        texte += "\n";
     }
-    t += "\n\nNom         Score SDOS \n";
+    texte += "\n\nNom         Score SDOS \n";
     for (int32_t k = 1; k <= 7; ++k) {
         ajoute("%-12s", NomsJoueurs[k]);
-        ajoute("%5d", PointsTournoi[k]);
-        ajoute("%4d", SdosTournoi[k]);
-        t += "\n";
+        ajoute("%5d", t.points[k]);
+        ajoute("%4d", t.sdos[k]);
+        texte += "\n";
     }
-    return t;
-}
-
-IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)(Affichage&)) {
-    const int32_t gaucheAvant = JoueurGauche;
-    const int32_t droitAvant = JoueurDroit;
-    CommencerTournoi();
-    a.AfficherScores();
-
-    for (const PartieDuTournoi& p : PartiesDuTournoi()) {
-        JoueurGauche = p.gauche;
-        JoueurDroit = p.droit;
-        NouveauClick(a);
-        a.AfficherNomsJoueurs();
-        a.DebutPartieTournoi(p.numero);
-        jouerPartie(a);
-        MarquerResultat(p.gauche, p.droit, ResultatPartie);
-        a.AfficherScores();
-        a.FinPartieTournoi(p.numero);
-    }
-    CalculerSdos();
-
-    JoueurGauche = gaucheAvant;
-    JoueurDroit = droitAvant;
-    a.AfficherNomsJoueurs();
-
-    return EcrireFichierTexte(fichier, TexteResultatsTournoi()) ? IssueTournoi::Ecrit
-                                                                : IssueTournoi::FichierImpossible;
-}
-
-void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&)) {
-    if (JouerTournoi(a, "ResultaTournoi", jouerPartie) == IssueTournoi::FichierImpossible)
-        a.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+    return texte;
 }
 
 std::vector<PartieDuTournoi> PartiesDuTournoi() {
@@ -120,23 +81,99 @@ std::vector<PartieDuTournoi> PartiesDuTournoi() {
     return parties;
 }
 
+namespace {
+
+// The window's tournament: one game after another on the window's game.
+class TournoiFenetre : public Deroulement {
+  public:
+    TournoiFenetre(Partie& p, Affichage& a, std::string fichier, LanceurPartie lancer)
+        : p_(p), a_(a), fichier_(std::move(fichier)), lancer_(lancer ? lancer : LancerPartieClick),
+          gaucheAvant_(p.joueurGauche), droitAvant_(p.joueurDroit) {
+        CommencerTournoi(resultats_);
+        a_.AfficherScores(resultats_);
+    }
+
+    bool Besoin(Requete& r) override {
+        for (;;) {
+            if (partie_ && partie_->Besoin(r)) return true;
+            if (enCours_) FinirPartie();
+            if (suivante_ == parties_.size()) {
+                if (!fini_) Finir();
+                return false;
+            }
+            CommencerPartie(parties_[suivante_++]);
+        }
+    }
+    void Prendre(const Reponse& r) override { partie_->Prendre(r); }
+
+  private:
+    void CommencerPartie(const PartieDuTournoi& partie) {
+        p_.joueurGauche = partie.gauche;
+        p_.joueurDroit = partie.droit;
+        NouveauClick(p_, a_);
+        a_.AfficherNomsJoueurs();
+        a_.DebutPartieTournoi(partie.numero);
+        enCours_ = &partie;
+        partie_ = lancer_(p_, a_);
+    }
+    void FinirPartie() {
+        MarquerResultat(resultats_, enCours_->gauche, enCours_->droit, p_.issue.resultat);
+        a_.AfficherScores(resultats_);
+        a_.FinPartieTournoi(enCours_->numero);
+        enCours_ = nullptr;
+        partie_.reset();
+    }
+    void Finir() {
+        fini_ = true;
+        CalculerSdos(resultats_);
+        p_.joueurGauche = gaucheAvant_;
+        p_.joueurDroit = droitAvant_;
+        a_.AfficherNomsJoueurs();
+        if (!EcrireFichierTexte(fichier_.c_str(), TexteResultatsTournoi(resultats_)))
+            a_.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+    }
+
+    Partie& p_;
+    Affichage& a_;
+    std::string fichier_;
+    LanceurPartie lancer_;
+    int32_t gaucheAvant_, droitAvant_;
+    ResultatsTournoi resultats_{};
+    std::vector<PartieDuTournoi> parties_ = PartiesDuTournoi();
+    std::size_t suivante_ = 0;
+    const PartieDuTournoi* enCours_ = nullptr;
+    std::unique_ptr<Deroulement> partie_;
+    bool fini_ = false;
+};
+
+// One game of the console's tournament from a new game, on a game object of its own.
+IssuePartie JouerPartieNeuve(int32_t gauche, int32_t droit, Chercheur& moteur) {
+    Partie partie;
+    partie.position = PositionInitiale();
+    InitialiserHorloges(partie.pendule);
+    partie.pendule.trait = CoteGauche;
+    partie.joueurGauche = gauche;
+    partie.joueurDroit = droit;
+    Affichage muet;
+    Derouler(LancerPartieClick(partie, muet), moteur);
+    return partie.issue;
+}
+
+} // namespace
+
+std::unique_ptr<Deroulement> ActiverTournoi1Click(Partie& p, Affichage& a, std::string fichier,
+                                                  LanceurPartie lancer) {
+    return std::make_unique<TournoiFenetre>(p, a, std::move(fichier), lancer);
+}
+
 void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
                          Moteur moteur) {
     std::vector<PartieDuTournoi> parties = PartiesDuTournoi();
 
-    // A new game: the ball on the centre, both clocks at zero, the left side to move.
-    auto jouer = [moteur](PartieDuTournoi& p) {
-        Damier position{};
-        PlacerBalleInitiale(position);
-        Pendule pendule{};
-        InitialiserHorloges(pendule);
-        pendule.trait = CoteGauche;
-        p.issue = JouerPartie(position, pendule, p.gauche, p.droit, {}, moteur);
-    };
-
     if (fils <= 1) {
+        Chercheur chercheur(moteur);
         for (PartieDuTournoi& p : parties) {
-            jouer(p);
+            p.issue = JouerPartieNeuve(p.gauche, p.droit, chercheur);
             fin(p);
         }
         return;
@@ -148,8 +185,9 @@ void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTo
     std::vector<std::thread> threads;
     for (int32_t t = 0; t < fils; ++t)
         threads.emplace_back([&] {
+            Chercheur chercheur(moteur);
             for (std::size_t i; (i = prochaine++) < parties.size();) {
-                jouer(parties[i]);
+                parties[i].issue = JouerPartieNeuve(parties[i].gauche, parties[i].droit, chercheur);
                 {
                     const std::lock_guard<std::mutex> garde(verrou);
                     jouee[i] = 1;

@@ -3,35 +3,32 @@
 // and the SDOS tie-break (the final points of every opponent beaten).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Controleur.h"
-#include "PartieMachines.h"
+#include "Affichage.h"
+#include "Chercher.h"
+#include "Deroulement.h"
+#include "Partie.h"
 
 constexpr int32_t PARTIES_TOURNOI = 42;
 
-extern int32_t TableauCroise[10][10]; // [left][right]: 2 left won, 1 drawn, 0 right won
-extern int32_t PointsTournoi[10];
-extern int32_t SdosTournoi[10];
+struct ResultatsTournoi {
+    int32_t croise[10][10]; // [left][right]: 2 left won, 1 drawn, 0 right won
+    int32_t points[10];
+    int32_t sdos[10];
+};
 
 // Empties the cross table and the scores before a tournament.
-void CommencerTournoi();
-// Scores one game between kinds `gauche` and `droit` from its ResultatPartie.
-void MarquerResultat(int32_t gauche, int32_t droit, int32_t resultat);
-void CalculerSdos();
+void CommencerTournoi(ResultatsTournoi& t);
+// Scores one game between kinds `gauche` and `droit` from its result (1, 2 or 3).
+void MarquerResultat(ResultatsTournoi& t, int32_t gauche, int32_t droit, int32_t resultat);
+void CalculerSdos(ResultatsTournoi& t);
 // The results file's text (18 lines, LF line ends).
-std::string TexteResultatsTournoi();
+std::string TexteResultatsTournoi(const ResultatsTournoi& t);
 
-enum class IssueTournoi { Ecrit, FichierImpossible };
-
-// Plays the 42 games in order from new games, shows the scores as they come, writes the results
-// to `fichier`. Afterwards both sides get back the kinds they had before. `jouerPartie` plays
-// one game between JoueurGauche and JoueurDroit and leaves its outcome in ResultatPartie.
-IssueTournoi JouerTournoi(Affichage& a, const char* fichier,
-                          void (*jouerPartie)(Affichage&) = LancerPartieClick);
-
-// One game of the tournament, on a board and clocks of its own.
+// One game of the tournament.
 struct PartieDuTournoi {
     int32_t numero; // 1..42, in the order of the round robin
     int32_t gauche, droit;
@@ -41,12 +38,21 @@ struct PartieDuTournoi {
 // The 42 games in the order of the round robin (every left player against every other).
 std::vector<PartieDuTournoi> PartiesDuTournoi();
 
-// The 42 games from new games, `fils` at a time (1 or more threads, each with its own engine).
-// `fin` is called on the calling thread for every game in game order, as soon as that game and
-// all those before it are over.
+// How a tournament plays one game on the game it is given: "Lancer la Partie" (tests put a
+// game of their own here).
+using LanceurPartie = std::unique_ptr<Deroulement> (*)(Partie&, Affichage&);
+
+// The window's command as a run: the 42 games in order on the game `p`, each from a new game,
+// the scores shown as they come; then the results go to `fichier` ("ResultaTournoi"), a file
+// that cannot be written is said in a message box, and both sides get back the kinds they had.
+// Dropped before its end, it writes nothing.
+std::unique_ptr<Deroulement> ActiverTournoi1Click(Partie& p, Affichage& a,
+                                                  std::string fichier = "ResultaTournoi",
+                                                  LanceurPartie lancer = nullptr);
+
+// The console's tournament: the 42 games from new games, `fils` at a time (1 or more threads,
+// each with its own engine and each game on a game object of its own). `fin` is called on the
+// calling thread for every game in game order, as soon as that game and all those before it
+// are over.
 void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
                          Moteur moteur = Moteur::Rapide);
-
-// The window's command: the tournament with the results in "ResultaTournoi"; a file that
-// cannot be written is said in a message box.
-void ActiverTournoi1Click(Affichage& a, void (*jouerPartie)(Affichage&) = LancerPartieClick);

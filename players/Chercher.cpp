@@ -4,28 +4,36 @@
 
 #include "Moteur.h"
 #include "MoteurRapide.h"
+#include "Successeurs.h"
 
 namespace {
 
-// The literal engine lives on globals: one search at a time, and the kinds the game has chosen
-// (JoueurGauche, JoueurDroit) are given back afterwards.
+// The literal engine lives on globals: one caller at a time, and the kinds it was left with
+// are given back afterwards.
 std::mutex VerrouLitteral;
 
-Reponse ChercherLitteral(const Requete& r) {
+// Sets the literal engine up for `type` on `cote` (the other side human) and runs `f`.
+template <typename F> auto AvecLitteral(int32_t type, int32_t cote, F f) {
     const std::lock_guard<std::mutex> verrou(VerrouLitteral);
     const int32_t gauche = JoueurGauche;
     const int32_t droit = JoueurDroit;
-    CoteMoteur = r.cote;
-    (r.cote == CoteGauche ? JoueurGauche : JoueurDroit) = r.type;
-    ChoisirProfondeur();
-    const uint64_t avant = NoeudsRecherche;
-    Reponse reponse;
-    reponse.valeur = Recherche(r.position, 0, -VICTOIRE, VICTOIRE);
-    reponse.choisi = CoupChoisi;
-    reponse.noeuds = NoeudsRecherche - avant;
+    PreparerMoteur(type, cote, ProfondeurCourante);
+    auto resultat = f();
     JoueurGauche = gauche;
     JoueurDroit = droit;
-    return reponse;
+    return resultat;
+}
+
+Reponse ChercherLitteral(const Requete& r) {
+    return AvecLitteral(r.type, r.cote, [&r] {
+        ChoisirProfondeur();
+        const uint64_t avant = NoeudsRecherche;
+        Reponse reponse;
+        reponse.valeur = Recherche(r.position, 0, -VICTOIRE, VICTOIRE);
+        reponse.choisi = CoupChoisi;
+        reponse.noeuds = NoeudsRecherche - avant;
+        return reponse;
+    });
 }
 
 } // namespace
@@ -35,4 +43,29 @@ Reponse Chercher(const Requete& requete, Moteur moteur) {
         return ChercherLitteral(requete);
     thread_local MoteurRapide rapide;
     return rapide.Cherche(requete);
+}
+
+Chercheur::Chercheur(Moteur moteur) : moteur_(moteur) {
+    if (moteur_ == Moteur::Rapide) rapide_ = std::make_unique<MoteurRapide>();
+}
+Chercheur::~Chercheur() = default;
+
+Reponse Chercheur::Chercher(const Requete& requete) {
+    if (!rapide_ || !MoteurRapide::SaitChercher(requete)) return ChercherLitteral(requete);
+    return rapide_->Cherche(requete);
+}
+
+std::vector<Damier> SuccesseursLitteraux(const Damier& p, int32_t type, int32_t cote,
+                                         int32_t profondeur) {
+    return AvecLitteral(type, cote, [&] {
+        PreparerMoteur(type, cote, profondeur);
+        auto liste = std::make_unique<ListeSuccesseurs>();
+        liste->n = 0;
+        GenereSuccesseurs(p, *liste);
+        return std::vector<Damier>(liste->d, liste->d + liste->n);
+    });
+}
+
+int32_t EvaluationLitterale(const Damier& p, int32_t type, int32_t cote) {
+    return AvecLitteral(type, cote, [&p] { return Evalue(p); });
 }

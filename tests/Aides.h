@@ -45,10 +45,7 @@ struct Genere {
     std::unique_ptr<ListeSuccesseurs> liste = std::make_unique<ListeSuccesseurs>();
 
     Genere(const Damier& p, int32_t type, int32_t cote, int32_t profondeur = 0) {
-        JoueurGauche = cote == CoteGauche ? type : Humain;
-        JoueurDroit = cote == CoteDroit ? type : Humain;
-        CoteMoteur = cote;
-        ProfondeurCourante = profondeur;
+        PreparerMoteur(type, cote, profondeur);
         liste->n = 0;
         GenereSuccesseurs(p, *liste);
     }

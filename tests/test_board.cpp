@@ -134,16 +134,18 @@ TEST(Damier, DispositionDesBits) {
 }
 
 TEST(Damier, DepartBalleSeuleAuCentre) {
-    ViderDamier();
-    PlacerBalleInitiale();
-    EXPECT_EQ(CaseBalle(DamierCourant), 180);
+    Damier d = Position(5, {6, 7});
+    ViderDamier(d);
+    EXPECT_EQ(d, Damier{});
+    PlacerBalleInitiale(d);
+    EXPECT_EQ(CaseBalle(d), 180);
     for (int32_t k = 0; k <= 362; ++k)
-        ASSERT_EQ(EtatCase(DamierCourant, k), k == 180 ? Balle : Vide);
+        ASSERT_EQ(EtatCase(d, k), k == 180 ? Balle : Vide);
     int32_t l[10] = {0};
-    SautsPossibles(DamierCourant, 180, l);
+    SautsPossibles(d, 180, l);
     EXPECT_EQ(l[0], 0);
-    PoserPierre(DamierCourant, 0);
-    EXPECT_EQ(EtatCase(DamierCourant, 0), Pierre);
+    PoserPierre(d, 0);
+    EXPECT_EQ(EtatCase(d, 0), Pierre);
 }
 
 struct CasSauts {

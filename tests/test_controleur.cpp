@@ -11,7 +11,6 @@
 #include "Aides.h"
 #include "Controleur.h"
 #include "Horloges.h"
-#include "Moteur.h"
 #include "TableauBorne.h"
 
 namespace {
@@ -56,40 +55,38 @@ struct Drapeaux {
     friend bool operator==(const Drapeaux&, const Drapeaux&) = default;
 };
 
-void Joue(Journal& j, const Entree& e) {
-    Maintenant += 1;
-    switch (e.type) {
-    case Entree::Clic:
-        IntersectionClickee(j, 15 + 25 * (Colonne[e.valeur] - 1), 15 + 25 * (Ligne[e.valeur] - 1));
-        break;
-    case Entree::But:
-        (e.valeur == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke)(j);
-        break;
-    case Entree::Termine:
-        CoupTermineClick(j);
-        break;
-    case Entree::Nouvelle:
-        NouveauClick(j);
-        break;
-    }
-}
-
 class Controleur : public testing::Test {
   protected:
     Journal j;
+    Partie p;
+    Chercheur moteur;
 
     void SetUp() override {
-        SourceTemps = [] { return Maintenant; };
+        p.pendule.source = [] { return Maintenant; };
         Maintenant = 5000;
-        JoueurGauche = Humain;
-        JoueurDroit = Humain;
-        CoteAuTrait = 1;
-        EvaluationGauche = EvaluationDroite = 0;
-        NouvellePartie(j);
+        p.joueurGauche = Humain;
+        p.joueurDroit = Humain;
+        NouvellePartie(p, j);
         j.Prend();
     }
-    void TearDown() override {
-        SourceTemps = [] { return std::time(nullptr); };
+
+    // One input, and the computer's reply it asks for, answered at once.
+    void Joue(const Entree& e) {
+        Maintenant += 1;
+        switch (e.type) {
+        case Entree::Clic:
+            Derouler(IntersectionClickee(p, j, e.valeur), moteur);
+            break;
+        case Entree::But:
+            (e.valeur == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke)(p, j);
+            break;
+        case Entree::Termine:
+            Derouler(CoupTermineClick(p, j), moteur);
+            break;
+        case Entree::Nouvelle:
+            NouveauClick(p, j);
+            break;
+        }
     }
 };
 
@@ -109,7 +106,7 @@ struct Transition {
     std::vector<Entree> avant; // inputs that lead to the starting state
     Entree entree;
     L appels;                                      // what the window is asked, in order
-    Drapeaux apres;                                // PartieEnCours, ModeSaut, SautEffectue
+    Drapeaux apres;                                // p.enCours, p.modeSaut, p.sautEffectue
     std::pair<int32_t, int32_t> cellule = {-1, 0}; // a cell and its state afterwards
 };
 
@@ -385,43 +382,43 @@ TEST_F(Controleur, Transitions) {
 
     for (const Transition& t : table) {
         SCOPED_TRACE(t.nom);
-        JoueurGauche = t.gauche;
-        JoueurDroit = t.droit;
-        NouvellePartie(j);
-        DamierCourant = t.position;
+        p.joueurGauche = t.gauche;
+        p.joueurDroit = t.droit;
+        NouvellePartie(p, j);
+        p.position = t.position;
         for (const Entree& e : t.avant)
-            Joue(j, e);
+            Joue(e);
         j.Prend();
-        const Damier avant = DamierCourant;
-        const int32_t trait = CoteAuTrait;
-        EvaluationGauche = EvaluationDroite = Temoin;
+        const Damier avant = p.position;
+        const int32_t trait = p.pendule.trait;
+        p.evaluationGauche = p.evaluationDroite = Temoin;
 
-        Joue(j, t.entree);
+        Joue(t.entree);
         const L appels = j.Prend();
         EXPECT_EQ(appels, t.appels);
-        EXPECT_EQ((Drapeaux{PartieEnCours, ModeSaut, SautEffectue}), t.apres);
+        EXPECT_EQ((Drapeaux{p.enCours, p.modeSaut, p.sautEffectue}), t.apres);
         const auto pas = std::count(t.appels.begin(), t.appels.end(), "temps") -
                          (t.entree.type == Entree::Nouvelle ? 1 : 0);
-        EXPECT_EQ(CoteAuTrait, pas % 2 ? 3 - trait : trait) << pas << " clock steps";
+        EXPECT_EQ(p.pendule.trait, pas % 2 ? 3 - trait : trait) << pas << " clock steps";
         if (t.cellule.first >= 0) {
-            EXPECT_EQ(EtatCase(DamierCourant, t.cellule.first), t.cellule.second);
+            EXPECT_EQ(EtatCase(p.position, t.cellule.first), t.cellule.second);
         }
         if (appels.empty() || appels[0].rfind("message", 0) == 0) {
-            EXPECT_EQ(DamierCourant, avant) << "ignored or refused: the position is unchanged";
+            EXPECT_EQ(p.position, avant) << "ignored or refused: the position is unchanged";
         }
         // A reply's value goes to the side that replied, and only there.
         const bool reponse = std::count(t.appels.begin(), t.appels.end(), "dessine") == 2;
         const int32_t replique = t.droit > 0 ? CoteDroit : CoteGauche;
-        EXPECT_EQ(EvaluationGauche != Temoin, reponse && replique == CoteGauche);
-        EXPECT_EQ(EvaluationDroite != Temoin, reponse && replique == CoteDroit);
+        EXPECT_EQ(p.evaluationGauche != Temoin, reponse && replique == CoteGauche);
+        EXPECT_EQ(p.evaluationDroite != Temoin, reponse && replique == CoteDroit);
     }
 }
 
 // A sequence of three jumps: dots on each next destination, one clock step at the end, then the
 // computer's reply, unmarked.
 TEST_F(Controleur, SequenceDeTroisSautsPuisReponse) {
-    JoueurDroit = Introspect;
-    DamierCourant = Position(180, {181, 183, 185, 30});
+    p.joueurDroit = Introspect;
+    p.position = Position(180, {181, 183, 185, 30});
     for (const auto& [c, attendu] : std::vector<std::pair<int32_t, L>>{
              {180, {"bip", "dessine", "triangle 180", "rond 182", "plateau"}},
              {182, {"dessine", "triangle 182", "rond 184", "bip", "plateau"}},
@@ -430,27 +427,27 @@ TEST_F(Controleur, SequenceDeTroisSautsPuisReponse) {
               {"dessine", "triangle 186", "bip", "plateau", "temps", "dessine", "bip", "plateau",
                "temps"}},
          }) {
-        Joue(j, Clic(c));
+        Joue(Clic(c));
         EXPECT_EQ(j.Prend(), attendu) << c;
     }
-    EXPECT_EQ(ModeSaut, 0);
-    EXPECT_EQ(EtatCase(DamierCourant, 30), Pierre);
-    EXPECT_NE(EvaluationDroite, 0);
-    EXPECT_EQ(EvaluationGauche, 0);
-    EXPECT_STREQ(HorlogeGauche.texte, "00:00:04") << "four clicks' time, charged once";
+    EXPECT_EQ(p.modeSaut, 0);
+    EXPECT_EQ(EtatCase(p.position, 30), Pierre);
+    EXPECT_NE(p.evaluationDroite, 0);
+    EXPECT_EQ(p.evaluationGauche, 0);
+    EXPECT_STREQ(p.pendule.gauche.texte, "00:00:04") << "four clicks' time, charged once";
 }
 
 TEST_F(Controleur, MarqueDeLaReponse) {
     // A reply that jumps onto column 1: white dot on the ball, then the win is announced.
-    JoueurDroit = Introspect;
-    DamierCourant = Position(XY(3, 5), {XY(2, 5)});
-    Joue(j, Clic(300));
+    p.joueurDroit = Introspect;
+    p.position = Position(XY(3, 5), {XY(2, 5)});
+    Joue(Clic(300));
     L r = j.Prend();
     EXPECT_EQ(r[5], "dessine");
     EXPECT_EQ(r[6], "rond " + std::to_string(XY(1, 5)));
     EXPECT_EQ(r.back(), "message Le joueur droit a gagne!");
-    EXPECT_EQ(PartieEnCours, 0);
-    EXPECT_EQ(EvaluationDroite, VICTOIRE);
+    EXPECT_EQ(p.enCours, 0);
+    EXPECT_EQ(p.evaluationDroite, VICTOIRE);
 
     // Nothing new: the dot falls on the human's man.
     EXPECT_EQ(CaseAMarquer(Position(180, {3}), Position(180, {3}), 3), 3);

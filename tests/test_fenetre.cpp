@@ -15,19 +15,22 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Aides.h"
 #include "FenetreKorvanet.h"
 #include "Horloges.h"
-#include "Moteur.h"
 #include "PartieMachines.h"
+#include "Pixels.h"
 #include "Plateforme.h"
 #include "PositionTexte.h"
 #include "Tournoi.h"
@@ -62,19 +65,32 @@ class Fenetre : public testing::Test {
         IntercepteBip = nullptr;
     }
 
+    // Lets the window's engine work end (a reply, a computer game, a tournament).
+    static void Attend(TBrandovel& fenetre) { QTRY_VERIFY_WITH_TIMEOUT(!fenetre.Occupe(), 120000); }
+    void Attend() { Attend(*f); }
     void Clique(int32_t c) {
         QTest::mousePress(f->ImageGoban, Qt::LeftButton, {},
                           QPoint(15 + 25 * (Colonne[c] - 1), 15 + 25 * (Ligne[c] - 1)));
         QTest::mouseRelease(f->ImageGoban, Qt::LeftButton, {},
                             QPoint(15 + 25 * (Colonne[c] - 1), 15 + 25 * (Ligne[c] - 1)));
+        Attend();
+    }
+    void Bouton(QPushButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        Attend();
     }
     void Met(const Damier& d) {
-        DamierCourant = d;
+        f->Jeu().position = d;
         f->DessinerDamier();
         f->AfficherPlateau();
     }
     QRgb Ecran(int x, int y) { return f->ImageGoban->Contenu().Pixel(x, y); }
 };
+
+std::string Lit(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
 
 QRgb Et(QRgb a, QRgb b) {
     return (a & b) | 0xFF000000u;
@@ -102,8 +118,8 @@ TEST_F(Fenetre, EtatAuDemarrage) {
                       (cote == 1 && k == Humain) || (cote == 2 && k == Introspect));
     EXPECT_TRUE(f->Son1->isChecked());
     EXPECT_EQ(f->EntreesJoueurs[1][6]->text(), "Hur Navi");
-    EXPECT_EQ(DamierCourant, Position(180));
-    EXPECT_EQ(PartieEnCours, 1);
+    EXPECT_EQ(f->Jeu().position, Position(180));
+    EXPECT_EQ(f->Jeu().enCours, 1);
 
     // The board shows the bare picture everywhere but in the ball's square.
     const int bx = SpriteX(180), by = SpriteY(180);
@@ -198,7 +214,7 @@ TEST_F(Fenetre, CaseDuPoint) {
 }
 
 TEST_F(Fenetre, ClicsALaSouris) {
-    JoueurDroit = Humain;
+    f->Jeu().joueurDroit = Humain;
     Clique(180); // no jump: beep, then the message
     EXPECT_EQ(bips, 1);
     EXPECT_EQ(messages, std::vector<std::string>{"Coup Illegal!"});
@@ -212,29 +228,29 @@ TEST_F(Fenetre, ClicsALaSouris) {
     Clique(186);
     EXPECT_EQ(bips, 4);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(DamierCourant, Position(186));
-    EXPECT_EQ(ModeSaut, 0);
-    EXPECT_EQ(CoteAuTrait, 2) << "one clock step for the whole sequence";
+    EXPECT_EQ(f->Jeu().position, Position(186));
+    EXPECT_EQ(f->Jeu().modeSaut, 0);
+    EXPECT_EQ(f->Jeu().pendule.trait, 2) << "one clock step for the whole sequence";
 
     // A dot on each destination after the first jump: complete dots at 142-ish are white.
     Met(Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}));
     Clique(180);
     QTest::mouseClick(f->ButGauche, Qt::LeftButton);
     EXPECT_EQ(messages, std::vector<std::string>{"Le joueur droit a gagne!"});
-    EXPECT_EQ(PartieEnCours, 0);
+    EXPECT_EQ(f->Jeu().enCours, 0);
     Clique(5);
-    EXPECT_EQ(EtatCase(DamierCourant, 5), Vide) << "clicks are ignored once the game is over";
+    EXPECT_EQ(EtatCase(f->Jeu().position, 5), Vide) << "clicks are ignored once the game is over";
 
-    QTest::mouseClick(f->Nouveau, Qt::LeftButton);
-    EXPECT_EQ(DamierCourant, Position(180));
-    EXPECT_EQ(PartieEnCours, 1);
+    Bouton(f->Nouveau);
+    EXPECT_EQ(f->Jeu().position, Position(180));
+    EXPECT_EQ(f->Jeu().enCours, 1);
 }
 
 TEST_F(Fenetre, ReponseDeLOrdinateur) {
-    JoueurDroit = Hurnavi;
+    f->Jeu().joueurDroit = Hurnavi;
     Clique(300);
-    EXPECT_EQ(EtatCase(DamierCourant, 300), Pierre);
-    EXPECT_EQ(EtatCase(DamierCourant, 179), Pierre) << "Hurnavi on the right answers in front";
+    EXPECT_EQ(EtatCase(f->Jeu().position, 300), Pierre);
+    EXPECT_EQ(EtatCase(f->Jeu().position, 179), Pierre) << "Hurnavi on the right answers in front";
     EXPECT_EQ(Ecran(SpriteX(179) + 11, SpriteY(179) + 11), 0xFF000000u) << "its man's black dot";
     EXPECT_EQ(f->EvalDroite->text(), "27");
     EXPECT_EQ(bips, 2);
@@ -247,38 +263,38 @@ TEST_F(Fenetre, ReponseDeLOrdinateur) {
     EXPECT_TRUE(f->Son1->isChecked());
 
     // "Coup Termine" passes the move to the right computer player.
-    const Damier avant = DamierCourant;
-    QTest::mouseClick(f->CoupTermine, Qt::LeftButton);
-    EXPECT_NE(DamierCourant, avant);
+    const Damier avant = f->Jeu().position;
+    Bouton(f->CoupTermine);
+    EXPECT_NE(f->Jeu().position, avant);
 }
 
 TEST_F(Fenetre, MenusDesJoueurs) {
     f->EntreesJoueurs[1][6]->trigger();
-    EXPECT_EQ(JoueurGauche, Hurnavi);
+    EXPECT_EQ(f->Jeu().joueurGauche, Hurnavi);
     EXPECT_EQ(f->NomJoueurGauche->text(), "Hurnavi");
     for (int32_t k = 0; k < 8; ++k)
         EXPECT_EQ(f->EntreesJoueurs[1][k]->isChecked(), k == 6);
     f->EntreesJoueurs[1][6]->trigger(); // the entry already checked
     EXPECT_TRUE(f->EntreesJoueurs[1][6]->isChecked());
     f->EntreesJoueurs[2][0]->trigger();
-    EXPECT_EQ(JoueurDroit, Humain);
+    EXPECT_EQ(f->Jeu().joueurDroit, Humain);
     EXPECT_EQ(f->NomJoueurDroit->text(), "Humain");
 
     // Entries without an action change nothing, not even a check mark.
-    const Damier avant = DamierCourant;
+    const Damier avant = f->Jeu().position;
     for (QAction* a : {f->Ouvrir1, f->EnregistrerPartie1, f->N1000Noeuds1, f->AlphaBeta1,
                        f->PNSearch1, f->N1SecondeparCoup1}) {
         a->trigger();
         EXPECT_FALSE(a->isChecked());
     }
-    EXPECT_EQ(DamierCourant, avant);
+    EXPECT_EQ(f->Jeu().position, avant);
     EXPECT_TRUE(messages.empty());
 
     // A player chosen during a jump sequence keeps the sequence.
     Met(Position(180, {181}));
     Clique(180);
     f->EntreesJoueurs[2][3]->trigger();
-    EXPECT_EQ(ModeSaut, 1);
+    EXPECT_EQ(f->Jeu().modeSaut, 1);
 }
 
 TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
@@ -294,29 +310,29 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     EXPECT_TRUE(fichierPropose.endsWith("korvanet.korv"));
 
     Met(Position(180));
-    PartieEnCours = 0;
+    f->Jeu().enCours = 0;
     f->OuvrirPosition1->trigger();
     EXPECT_TRUE(fichierPropose.endsWith("goban.gob"));
-    EXPECT_EQ(DamierCourant, p);
-    EXPECT_EQ(PartieEnCours, 1);
+    EXPECT_EQ(f->Jeu().position, p);
+    EXPECT_EQ(f->Jeu().enCours, 1);
 
     // A bad file: the routine's line, a message, and the game unchanged.
     std::ofstream(dossier / "neuf.korv") << "| + + + + @ + + + + |\n!\n";
     reponseDialogue = QString::fromStdString((dossier / "neuf.korv").string());
-    const Horloge gauche = HorlogeGauche;
+    const Horloge gauche = f->Jeu().pendule.gauche;
     testing::internal::CaptureStdout();
     f->OuvrirPosition1->trigger();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the file opened: no Pb line";
     EXPECT_EQ(messages.back(), "Position illisible!");
-    EXPECT_EQ(DamierCourant, p);
-    EXPECT_STREQ(HorlogeGauche.texte, gauche.texte);
+    EXPECT_EQ(f->Jeu().position, p);
+    EXPECT_STREQ(f->Jeu().pendule.gauche.texte, gauche.texte);
 
     // Cancelling either dialog does nothing.
     reponseDialogue.clear();
     messages.clear();
     f->OuvrirPosition1->trigger();
     f->EnregistrerPosition1->trigger();
-    EXPECT_EQ(DamierCourant, p);
+    EXPECT_EQ(f->Jeu().position, p);
     EXPECT_TRUE(messages.empty());
 
     // A save that cannot be written says so.
@@ -331,7 +347,7 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     reponseDialogue = "/dev/zero";
     f->OuvrirPosition1->trigger();
     EXPECT_EQ(messages, std::vector<std::string>{"Position illisible!"});
-    EXPECT_EQ(DamierCourant, p);
+    EXPECT_EQ(f->Jeu().position, p);
 
     // A finished game (ball in a goal) would save as a file that cannot be opened: refused,
     // nothing written, the dialog not even shown.
@@ -349,56 +365,76 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     fs::remove_all(dossier);
 }
 
-// Clicks made while the computer thinks are dropped, not carried out after its reply; the
-// window paints meanwhile. The stray click is posted from the event loop, which the old
-// synchronous reply only ran again once the search was over.
-TEST_F(Fenetre, ClicsPendantLaReponseIgnores) {
-    JoueurDroit = Introspect;
+// While the computer thinks, the window paints and drops the user's clicks: they are not
+// carried out after its reply either. The search is held on a latch until a stray click has
+// been dropped and a paint has been seen, so "during the reply" is certain.
+TEST_F(Fenetre, PendantLaReponsePeintureOuiClicsNon) {
+    f->show();
+    f->Jeu().joueurDroit = Introspect;
     Met(DamierEncombre(11, 15, XY(10, 18)));
-    ViderCase(DamierCourant, XY(10, 10));
-    ViderCase(DamierCourant, 0);
-    const Damier avant = DamierCourant;
-    bool poste = false;
-    QTimer::singleShot(0, f.get(), [&] {
-        poste = true;
-        const QPointF coin(15, 15); // intersection 0, empty
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(
-                f->ImageGoban, new QMouseEvent(type, coin, f->ImageGoban->mapToGlobal(coin),
-                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    });
-    Clique(XY(10, 10));
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(poste) << "the event loop ran during the reply";
-    EXPECT_EQ(EtatCase(DamierCourant, 0), Vide) << "the stray click placed no man";
-    EXPECT_NE(DamierCourant, avant);
-    EXPECT_EQ(EtatCase(avant, XY(10, 10)), Vide);
-    EXPECT_EQ(CoteAuTrait, 1) << "one human move and one reply: the left side is to move";
+    ViderCase(f->Jeu().position, XY(10, 10));
+    ViderCase(f->Jeu().position, 0);
+    const Damier avant = f->Jeu().position;
+    std::atomic<bool> relache{false}, tenue{false};
+    f->MoteurDeLaFenetre().avantRecherche = [&] {
+        tenue = true;
+        while (!relache)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    struct Peintures : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } peintures;
+    f->ImageGoban->installEventFilter(&peintures);
+
+    QTest::mouseClick(f->ImageGoban, Qt::LeftButton, {}, QPoint(15 + 25 * 9, 15 + 25 * 9));
+    QTRY_VERIFY(tenue.load());
+    EXPECT_TRUE(f->Occupe());
+    EXPECT_EQ(f->statusBar()->currentMessage(), "Introspect reflechit...");
+    const QPointF coin(15, 15); // intersection 0, empty
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            f->ImageGoban, new QMouseEvent(type, coin, f->ImageGoban->mapToGlobal(coin),
+                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    f->ImageGoban->update();
+    QTRY_VERIFY(peintures.n > 0);
+    EXPECT_EQ(EtatCase(f->Jeu().position, 0), Vide) << "the stray click placed no man";
+    EXPECT_EQ(EtatCase(f->Jeu().position, XY(10, 10)), Pierre) << "the human's man is drawn";
+
+    relache = true;
+    Attend();
+    f->MoteurDeLaFenetre().avantRecherche = nullptr;
+    EXPECT_EQ(EtatCase(f->Jeu().position, 0), Vide) << "nor after the reply";
+    EXPECT_NE(f->Jeu().position, avant);
+    EXPECT_EQ(f->Jeu().pendule.trait, 1)
+        << "one human move and one reply: the left side is to move";
     EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    f->ImageGoban->removeEventFilter(&peintures);
 }
 
 TEST_F(Fenetre, LancerLaPartie) {
     // Left human: nothing.
-    QTest::mouseClick(f->LancerPartie, Qt::LeftButton);
-    EXPECT_EQ(DamierCourant, Position(180));
+    Bouton(f->LancerPartie);
+    EXPECT_EQ(f->Jeu().position, Position(180));
 
     // Left computer against a human: one move.
     f->EntreesJoueurs[1][6]->trigger();
     f->EntreesJoueurs[2][0]->trigger();
-    QTest::mouseClick(f->LancerPartie, Qt::LeftButton);
-    EXPECT_EQ(DamierCourant, Position(180, {181}));
+    Bouton(f->LancerPartie);
+    EXPECT_EQ(f->Jeu().position, Position(180, {181}));
     EXPECT_EQ(f->EvalGauche->text(), "28");
 
     // Two computers: a whole game, ended by a win, the clocks or the move limit.
     f->EntreesJoueurs[2][6]->trigger();
-    QTest::mouseClick(f->Nouveau, Qt::LeftButton);
-    QTest::mouseClick(f->LancerPartie, Qt::LeftButton);
-    EXPECT_EQ(PartieEnCours, 0);
-    EXPECT_TRUE(ResultatPartie >= 1 && ResultatPartie <= 3);
+    Bouton(f->Nouveau);
+    Bouton(f->LancerPartie);
+    EXPECT_EQ(f->Jeu().enCours, 0);
+    EXPECT_TRUE(f->Jeu().issue.resultat >= 1 && f->Jeu().issue.resultat <= 3);
     EXPECT_TRUE(messages.empty()) << "a computer game ends without a message";
-    EXPECT_EQ(JoueurGauche, Hurnavi);
+    EXPECT_EQ(f->Jeu().joueurGauche, Hurnavi);
 }
 
 namespace {
@@ -417,7 +453,7 @@ class FenetreCliquee : public TBrandovel {
                                                     Qt::LeftButton, Qt::NoButton, {}));
         }
         TBrandovel::ApresCoupMachine(c);
-        if (coups == 1 && DamierCourant == Position(180)) priseEnCompte = true;
+        if (coups == 1 && Jeu().position == Position(180)) priseEnCompte = true;
     }
 };
 } // namespace
@@ -433,23 +469,29 @@ TEST_F(Fenetre, TournoiDansLaFenetre) {
     fenetre->EntreesJoueurs[1][3]->trigger(); // Dorvel against Introspect before the tournament
 
     fenetre->ActiverTournoi1->trigger();
-    QApplication::processEvents();
+    Attend(*fenetre);
     fs::current_path(ici);
 
     std::ifstream fichier(dossier / "ResultaTournoi", std::ios::binary);
     std::ifstream golden(fs::path(BRANDOVEL_GOLDEN) / "ResultaTournoi", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fichier), {}),
               std::string(std::istreambuf_iterator<char>(golden), {}));
-    EXPECT_EQ(fenetre->ScoreGusmir->text(), QString::number(PointsTournoi[Gusmir]));
-    EXPECT_EQ(fenetre->ScoreSimplet->text(), QString::number(PointsTournoi[Simplet]));
-    EXPECT_EQ(JoueurGauche, Dorvel);
-    EXPECT_EQ(JoueurDroit, Introspect);
+    // The score labels show the points of the results file ("Name points sdos").
+    const std::string texte = Lit(dossier / "ResultaTournoi");
+    for (const auto& [label, nom] : {std::pair{fenetre->ScoreGusmir, "\nGusmir "},
+                                     std::pair{fenetre->ScoreSimplet, "\nSimplet "}}) {
+        const std::size_t ligne = texte.rfind(nom);
+        ASSERT_NE(ligne, std::string::npos);
+        EXPECT_EQ(label->text().toInt(), std::stoi(texte.substr(ligne + 13, 5))) << nom;
+    }
+    EXPECT_EQ(fenetre->Jeu().joueurGauche, Dorvel);
+    EXPECT_EQ(fenetre->Jeu().joueurDroit, Introspect);
     EXPECT_EQ(fenetre->NomJoueurGauche->text(), "Dorvel");
     EXPECT_EQ(fenetre->NomJoueurDroit->text(), "Introspect");
     // The click made during the run was neither taken then nor replayed afterwards.
     EXPECT_FALSE(fenetre->priseEnCompte);
-    EXPECT_EQ(PartieEnCours, 0);
-    EXPECT_NE(DamierCourant, Position(180));
+    EXPECT_FALSE(fenetre->Jeu().enCours);
+    EXPECT_NE(fenetre->Jeu().position, Position(180));
     EXPECT_TRUE(messages.empty());
     fs::remove_all(dossier);
 }

@@ -1,25 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "Horloges.h"
 
 namespace {
 std::time_t Maintenant = 1000;
-std::time_t Horloge() {
+std::time_t HeureTest() {
     return Maintenant;
 }
 
 class Horloges : public testing::Test {
   protected:
+    Pendule p;
+    int32_t& CoteAuTrait = p.trait;
+    ::Horloge& HorlogeGauche = p.gauche;
+    ::Horloge& HorlogeDroite = p.droite;
+
     void SetUp() override {
-        SourceTemps = Horloge;
+        p.source = HeureTest;
         Maintenant = 1000;
-        InitialiserHorloges();
+        InitialiserHorloges(p);
         CoteAuTrait = 1;
-    }
-    void TearDown() override {
-        SourceTemps = [] { return std::time(nullptr); };
     }
 };
 } // namespace
@@ -35,11 +38,11 @@ TEST_F(Horloges, TextesApresUnPas) {
         {59, 59, 1, "01:00:00"}, {0, 0, 3600 * 123, "99:00:00"},
     };
     for (const auto& c : cas) {
-        InitialiserHorloges();
+        InitialiserHorloges(p);
         HorlogeGauche.minutes = c.minutes;
         HorlogeGauche.secondes = c.secondes;
         Maintenant += c.ecoule;
-        AvancerHorloge(1);
+        AvancerHorloge(p, 1);
         EXPECT_STREQ(HorlogeGauche.texte, c.texte)
             << c.minutes << ":" << c.secondes << " + " << c.ecoule;
         EXPECT_LT(HorlogeGauche.minutes, 60);
@@ -50,21 +53,29 @@ TEST_F(Horloges, TextesApresUnPas) {
 
 TEST_F(Horloges, LeTraitAlterneEtChargeLeCoteAuTrait) {
     Maintenant += 10;
-    PasserLeTrait();
+    PasserLeTrait(p);
     EXPECT_EQ(CoteAuTrait, 2);
     EXPECT_STREQ(HorlogeGauche.texte, "00:00:10");
-    PasserLeTrait(); // same second: nothing to charge
+    PasserLeTrait(p); // same second: nothing to charge
     EXPECT_EQ(CoteAuTrait, 1);
     EXPECT_STREQ(HorlogeDroite.texte, "00:00:00");
     Maintenant += 3;
     CoteAuTrait = 7; // anything but 1 counts as the right side
-    PasserLeTrait();
+    PasserLeTrait(p);
     EXPECT_STREQ(HorlogeDroite.texte, "00:00:03");
     EXPECT_EQ(CoteAuTrait, 1);
 
     Maintenant += 100;
-    InitialiserHorloges(); // a reset discards the time since the last step
+    InitialiserHorloges(p); // a reset discards the time since the last step
     Maintenant += 2;
-    PasserLeTrait();
+    PasserLeTrait(p);
     EXPECT_STREQ(HorlogeGauche.texte, "00:00:02");
+}
+
+TEST(Pendule, UneNouvellePenduleLitLHeureDuSysteme) {
+    Pendule p;
+    EXPECT_EQ(p.source, &TempsSysteme);
+    EXPECT_EQ(p.trait, 1);
+    InitialiserHorloges(p);
+    EXPECT_LE(std::abs(static_cast<double>(p.repere.debut - std::time(nullptr))), 5.0);
 }

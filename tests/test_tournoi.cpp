@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Aides.h"
+#include "Controleur.h"
 #include "Horloges.h"
-#include "Moteur.h"
 #include "PartieMachines.h"
 #include "Tournoi.h"
 
@@ -25,24 +25,28 @@ class Silence : public Affichage {
     int scores = 0;
     std::vector<std::string> messages;
     std::vector<std::pair<int32_t, int32_t>> noms;
-    void DessinerDamier() override {}
-    void MarquerCase(int32_t, TypeMarque, ModeMarque) override {}
-    void AfficherPlateau() override {}
-    void AfficherTemps() override {}
+    const Partie* partie = nullptr;
+    ResultatsTournoi resultats{}; // as last shown
+
     void AfficherMessage(const char* t) override { messages.push_back(t); }
-    void EmettreBip() override {}
-    void AfficherScores() override { ++scores; }
-    void AfficherNomsJoueurs() override { noms.emplace_back(JoueurGauche, JoueurDroit); }
+    void AfficherScores(const ResultatsTournoi& r) override {
+        ++scores;
+        resultats = r;
+    }
+    void AfficherNomsJoueurs() override {
+        noms.emplace_back(partie->joueurGauche, partie->joueurDroit);
+    }
 };
 
 // The outcome of each game, by pair, for a tournament without real games.
 int32_t (*Issue)(int32_t gauche, int32_t droit);
 std::vector<std::pair<int32_t, int32_t>> Parties;
 
-void PartieSimulee(Affichage&) {
-    EXPECT_EQ(DamierCourant, Position(180)) << "every game starts from a new game";
-    Parties.emplace_back(JoueurGauche, JoueurDroit);
-    ResultatPartie = Issue(JoueurGauche, JoueurDroit);
+std::unique_ptr<Deroulement> PartieSimulee(Partie& p, Affichage&) {
+    EXPECT_EQ(p.position, Position(180)) << "every game starts from a new game";
+    Parties.emplace_back(p.joueurGauche, p.joueurDroit);
+    p.issue.resultat = Issue(p.joueurGauche, p.joueurDroit);
+    return nullptr;
 }
 
 std::string Lit(const fs::path& p) {
@@ -57,18 +61,21 @@ class Tournoi : public testing::Test {
     fs::path dossier =
         fs::temp_directory_path() / ("brandovel-tournoi-" + std::to_string(::getpid()));
     Silence a;
+    Partie p;
+    Chercheur moteur;
     void SetUp() override {
         fs::create_directories(dossier);
         Parties.clear();
-        JoueurGauche = Humain;
-        JoueurDroit = Introspect;
+        a.partie = &p;
     }
     void TearDown() override { fs::remove_all(dossier); }
 
     std::string Joue(int32_t (*issue)(int32_t, int32_t)) {
         Issue = issue;
         const fs::path f = dossier / "ResultaTournoi";
-        EXPECT_EQ(JouerTournoi(a, f.c_str(), PartieSimulee), IssueTournoi::Ecrit);
+        Derouler(ActiverTournoi1Click(p, a, f, PartieSimulee), moteur);
+        EXPECT_TRUE(a.messages.empty());
+        CalculerSdos(a.resultats); // the last scores shown are the points: the file has the rest
         return Lit(f);
     }
 };
@@ -105,8 +112,8 @@ TEST_F(Tournoi, ToutesNulles) {
     EXPECT_EQ(Parties[6], std::make_pair(2, 1));
     EXPECT_EQ(Parties.back(), std::make_pair(7, 6));
     EXPECT_EQ(a.scores, 43);
-    EXPECT_EQ(JoueurGauche, Humain) << "the kinds chosen before come back";
-    EXPECT_EQ(JoueurDroit, Introspect);
+    EXPECT_EQ(p.joueurGauche, Humain) << "the kinds chosen before come back";
+    EXPECT_EQ(p.joueurDroit, Introspect);
     EXPECT_EQ(a.noms.back(), std::make_pair(0, 7));
     EXPECT_EQ(a.noms.front(), std::make_pair(1, 2));
 }
@@ -118,11 +125,12 @@ TEST_F(Tournoi, UnJoueurGagneTout) {
         if (r == Gusmir) return 2;
         return 2;
     });
-    EXPECT_EQ(PointsTournoi[Gusmir], 24);
+    EXPECT_EQ(a.resultats.points[Gusmir], 24);
     // Others: 2 points per right-side win against non-Gusmir players (5 each).
     for (int32_t k : {1, 2, 3, 5, 6, 7})
-        EXPECT_EQ(PointsTournoi[k], 10);
-    EXPECT_EQ(SdosTournoi[Gusmir], 2 * 6 * 10) << "each opponent beaten on both sides counts twice";
+        EXPECT_EQ(a.resultats.points[k], 10);
+    EXPECT_EQ(a.resultats.sdos[Gusmir], 2 * 6 * 10)
+        << "each opponent beaten on both sides counts twice";
     EXPECT_NE(texte.find("Gusmir                 2           2           2           0           2"
                          "           2           2\n"),
               std::string::npos);
@@ -139,39 +147,40 @@ TEST_F(Tournoi, ResultatsMelangesEtSdos) {
         if (l == 3 && r == 1) return 1;
         return 3;
     });
-    EXPECT_EQ(TableauCroise[1][2], 2);
-    EXPECT_EQ(TableauCroise[2][1], 0);
-    EXPECT_EQ(TableauCroise[3][1], 2);
-    EXPECT_EQ(TableauCroise[1][3], 1);
-    EXPECT_EQ(TableauCroise[4][4], 0);
-    EXPECT_EQ(PointsTournoi[1], 2 + 2 + 0 + 8 + 1); // 2 wins, 1 loss, 9 draws = 13
-    EXPECT_EQ(PointsTournoi[2], 10);
-    EXPECT_EQ(PointsTournoi[3], 2 + 11);
-    EXPECT_EQ(SdosTournoi[1], 2 * PointsTournoi[2]);
-    EXPECT_EQ(SdosTournoi[3], PointsTournoi[1]);
-    EXPECT_EQ(SdosTournoi[4], 0);
+    EXPECT_EQ(a.resultats.croise[1][2], 2);
+    EXPECT_EQ(a.resultats.croise[2][1], 0);
+    EXPECT_EQ(a.resultats.croise[3][1], 2);
+    EXPECT_EQ(a.resultats.croise[1][3], 1);
+    EXPECT_EQ(a.resultats.croise[4][4], 0);
+    EXPECT_EQ(a.resultats.points[1], 2 + 2 + 0 + 8 + 1); // 2 wins, 1 loss, 9 draws = 13
+    EXPECT_EQ(a.resultats.points[2], 10);
+    EXPECT_EQ(a.resultats.points[3], 2 + 11);
+    EXPECT_EQ(a.resultats.sdos[1], 2 * a.resultats.points[2]);
+    EXPECT_EQ(a.resultats.sdos[3], a.resultats.points[1]);
+    EXPECT_EQ(a.resultats.sdos[4], 0);
 }
 
 TEST_F(Tournoi, FichierImpossible) {
     Issue = [](int32_t, int32_t) { return 1; };
-    EXPECT_EQ(JouerTournoi(a, (dossier / "absent" / "r").c_str(), PartieSimulee),
-              IssueTournoi::FichierImpossible);
-    EXPECT_EQ(PointsTournoi[1], 12) << "the scores are complete all the same";
+    Derouler(ActiverTournoi1Click(p, a, dossier / "absent" / "r", PartieSimulee), moteur);
+    EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
+    EXPECT_EQ(a.resultats.points[1], 12) << "the scores are complete all the same";
+    a.messages.clear();
 
     // The window's command names the file in a message box.
     const fs::path ici = fs::current_path();
     fs::create_directories(dossier / "ResultaTournoi"); // a directory: the file cannot be opened
     fs::current_path(dossier);
     Parties.clear();
-    JoueurGauche = Hurnavi;
-    JoueurDroit = Hurnavi;
-    ActiverTournoi1Click(a, PartieSimulee);
+    p.joueurGauche = Hurnavi;
+    p.joueurDroit = Hurnavi;
+    Derouler(ActiverTournoi1Click(p, a, "ResultaTournoi", PartieSimulee), moteur);
     fs::current_path(ici);
     EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
     // The players chosen before come back all the same, and the labels say so: the next click
     // gets its reply from them.
-    EXPECT_EQ(JoueurGauche, Hurnavi);
-    EXPECT_EQ(JoueurDroit, Hurnavi);
+    EXPECT_EQ(p.joueurGauche, Hurnavi);
+    EXPECT_EQ(p.joueurDroit, Hurnavi);
     ASSERT_FALSE(a.noms.empty());
     EXPECT_EQ(a.noms.back(), std::make_pair(int32_t{Hurnavi}, int32_t{Hurnavi}));
     EXPECT_TRUE(fs::is_directory(dossier / "ResultaTournoi")) << "nothing replaced it";
@@ -180,22 +189,23 @@ TEST_F(Tournoi, FichierImpossible) {
 namespace {
 std::time_t Maintenant = 0;
 std::time_t Pas = 0;
-std::time_t Horloge() {
+std::time_t HeureTest() {
     return Maintenant += Pas;
 }
 
 class PartieMachine : public testing::Test {
   protected:
     Silence a;
+    Partie p;
+    Chercheur moteur;
     void SetUp() override {
-        SourceTemps = Horloge;
+        a.partie = &p;
+        p.pendule.source = HeureTest;
         Maintenant = 0;
         Pas = 0;
-        NouvellePartie(a);
+        NouvellePartie(p, a);
     }
-    void TearDown() override {
-        SourceTemps = [] { return std::time(nullptr); };
-    }
+    void Lance() { Derouler(LancerPartieClick(p, a), moteur); }
 };
 } // namespace
 
@@ -217,12 +227,12 @@ TEST_F(PartieMachine, OrdreDesRegles) {
         {"only the minutes count", 180, 0, 1, 1, 10, 0, RaisonFin::Coups},
     };
     for (const auto& c : cas) {
-        DamierCourant = Position(c.balle);
-        HorlogeGauche.minutes = c.minutesGauche;
-        HorlogeDroite.minutes = c.minutesDroite;
-        HorlogeDroite.heures = c.heuresDroite;
+        p.position = Position(c.balle);
+        p.pendule.gauche.minutes = c.minutesGauche;
+        p.pendule.droite.minutes = c.minutesDroite;
+        p.pendule.droite.heures = c.heuresDroite;
         RaisonFin raison = RaisonFin::Coups;
-        EXPECT_EQ(JugerPartie(c.coups, raison), c.resultat) << c.nom;
+        EXPECT_EQ(JugerPartie(p.position, p.pendule, c.coups, raison), c.resultat) << c.nom;
         if (c.resultat != 0) {
             EXPECT_EQ(raison, c.raison) << c.nom;
         }
@@ -231,36 +241,36 @@ TEST_F(PartieMachine, OrdreDesRegles) {
 
 TEST_F(PartieMachine, PerteAuTempsEtLimiteDesCoups) {
     // Each move takes 61 s: the left side (first to move) passes 5 minutes on its 5th move.
-    JoueurGauche = Simplet;
-    JoueurDroit = Welkamp;
+    p.joueurGauche = Simplet;
+    p.joueurDroit = Welkamp;
     Pas = 61;
-    NouvellePartie(a);
-    CoteAuTrait = 2; // the button starts a game from the left, whoever moved last
-    LancerPartieClick(a);
-    EXPECT_EQ(ResultatPartie, 2);
-    EXPECT_EQ(RaisonFinPartie, RaisonFin::Temps);
-    EXPECT_EQ(PartieEnCours, 0);
-    EXPECT_STREQ(HorlogeGauche.texte, "00:05:05");
-    EXPECT_STREQ(HorlogeDroite.texte, "00:04:04");
+    NouvellePartie(p, a);
+    p.pendule.trait = 2; // the button starts a game from the left, whoever moved last
+    Lance();
+    EXPECT_EQ(p.issue.resultat, 2);
+    EXPECT_EQ(p.issue.raison, RaisonFin::Temps);
+    EXPECT_EQ(p.enCours, 0);
+    EXPECT_STREQ(p.pendule.gauche.texte, "00:05:05");
+    EXPECT_STREQ(p.pendule.droite.texte, "00:04:04");
 
     // Pressing again plays nothing and keeps the outcome.
-    const Damier fin = DamierCourant;
-    ResultatPartie = 2;
-    LancerPartieClick(a);
-    EXPECT_EQ(DamierCourant, fin);
-    EXPECT_EQ(ResultatPartie, 2);
+    const Damier fin = p.position;
+    p.issue.resultat = 2;
+    Lance();
+    EXPECT_EQ(p.position, fin);
+    EXPECT_EQ(p.issue.resultat, 2);
 
     // A frozen clock: these two never settle, the 301st move draws.
     Pas = 0;
-    NouvellePartie(a);
-    LancerPartieClick(a);
-    EXPECT_EQ(ResultatPartie, 3);
-    EXPECT_EQ(RaisonFinPartie, RaisonFin::Coups);
+    NouvellePartie(p, a);
+    Lance();
+    EXPECT_EQ(p.issue.resultat, 3);
+    EXPECT_EQ(p.issue.raison, RaisonFin::Coups);
 
     // The button does not reset the clocks: a left clock already out loses after one move.
-    NouvellePartie(a);
-    HorlogeGauche.minutes = 5;
-    LancerPartieClick(a);
-    EXPECT_EQ(ResultatPartie, 2);
-    EXPECT_EQ(CoteAuTrait, 2) << "exactly one move was played";
+    NouvellePartie(p, a);
+    p.pendule.gauche.minutes = 5;
+    Lance();
+    EXPECT_EQ(p.issue.resultat, 2);
+    EXPECT_EQ(p.pendule.trait, 2) << "exactly one move was played";
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -14,11 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
-#include "Horloges.h"
-#include "Moteur.h"
+#include "Controleur.h"
 #include "PartieMachines.h"
+#include "Pixels.h"
 #include "Plateforme.h"
 #include "PositionTexte.h"
 #include "Tournoi.h"
@@ -179,25 +177,19 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     // The first game: pictures, work bitmaps, geometry, position, clocks.
     Vue = std::make_unique<VueDamier>(ImageGoban, ButGauche, ButDroit);
     InitialiseGeometrie(19);
-    ViderDamier();
-    InitialiserHorloges();
-    PlacerBalleInitiale();
-    JoueurGauche = Humain;
-    JoueurDroit = Introspect;
-    PartieEnCours = 1;
-    ModeSaut = 0;
-    SautEffectue = 0;
-    CoteAuTrait = 1;
-    EvaluationGauche = EvaluationDroite = 0;
+    partie_ = Partie{};
+    partie_.position = PositionInitiale();
+    InitialiserHorloges(partie_.pendule);
+    moteur_ = std::make_unique<MoteurFenetre>(this);
     AfficherTemps();
     DessinerDamier();
     AfficherPlateau();
 
     ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
-    ButGauche->SurClic = [this] { ButGaucheClicke(*this); };
-    ButDroit->SurClic = [this] { ButDroitClicke(*this); };
-    connect(Nouveau, &QPushButton::clicked, this, [this] { NouveauClick(*this); });
-    connect(CoupTermine, &QPushButton::clicked, this, [this] { CoupTermineClick(*this); });
+    ButGauche->SurClic = [this] { ButGaucheClicke(partie_, *this); };
+    ButDroit->SurClic = [this] { ButDroitClicke(partie_, *this); };
+    connect(Nouveau, &QPushButton::clicked, this, [this] { NouveauClick(partie_, *this); });
+    connect(CoupTermine, &QPushButton::clicked, this, [this] { CoupTermineClickBouton(); });
     connect(LancerPartie, &QPushButton::clicked, this, [this] { LancerPartieClickBouton(); });
     connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
     connect(ActiverTournoi1, &QAction::triggered, this, [this] { ActiverTournoiClickMenu(); });
@@ -210,12 +202,16 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     move(20, 7);
 }
 
-TBrandovel::~TBrandovel() = default;
+// The worker goes first: its search is cancelled and its thread ends before any control.
+TBrandovel::~TBrandovel() {
+    travail_.reset();
+    moteur_.reset();
+}
 
 // ---- Affichage ----
 
 void TBrandovel::DessinerDamier() {
-    Vue->DessinerDamier();
+    Vue->DessinerDamier(partie_.position);
 }
 void TBrandovel::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {
     Vue->MarquerCase(c, type, mode);
@@ -225,10 +221,10 @@ void TBrandovel::AfficherPlateau() {
 }
 
 void TBrandovel::AfficherTemps() {
-    Legende(TempsGauche, QString::fromLatin1(HorlogeGauche.texte));
-    Legende(TempsDroit, QString::fromLatin1(HorlogeDroite.texte));
-    Legende(EvalGauche, QString::number(EvaluationGauche));
-    Legende(EvalDroite, QString::number(EvaluationDroite));
+    Legende(TempsGauche, QString::fromLatin1(partie_.pendule.gauche.texte));
+    Legende(TempsDroit, QString::fromLatin1(partie_.pendule.droite.texte));
+    Legende(EvalGauche, QString::number(partie_.evaluationGauche));
+    Legende(EvalDroite, QString::number(partie_.evaluationDroite));
 }
 
 void TBrandovel::AfficherMessage(const char* texte) {
@@ -243,15 +239,15 @@ void TBrandovel::EmettreBip() {
 }
 
 void TBrandovel::AfficherNomsJoueurs() {
-    Legende(NomJoueurGauche, QString::fromLatin1(NomsJoueurs[JoueurGauche]));
-    Legende(NomJoueurDroit, QString::fromLatin1(NomsJoueurs[JoueurDroit]));
+    Legende(NomJoueurGauche, QString::fromLatin1(NomsJoueurs[partie_.joueurGauche]));
+    Legende(NomJoueurDroit, QString::fromLatin1(NomsJoueurs[partie_.joueurDroit]));
 }
 
-void TBrandovel::AfficherScores() {
+void TBrandovel::AfficherScores(const ResultatsTournoi& resultats) {
     QLabel* const labels[8] = {nullptr,     ScoreSimplet, ScoreTulvane, ScoreDorvel,
                                ScoreGusmir, ScoreWelkamp, ScoreHurnavi, ScoreIntrospect};
     for (int32_t k = 1; k <= 7; ++k)
-        Legende(labels[k], QString::number(PointsTournoi[k]));
+        Legende(labels[k], QString::number(resultats.points[k]));
 }
 
 void TBrandovel::DebutPartieTournoi(int32_t numero) {
@@ -265,48 +261,47 @@ void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
         etat = QString("Tournoi : partie %1/%2, %3 contre %4, coup %5")
                    .arg(partieTournoi_)
                    .arg(PARTIES_TOURNOI)
-                   .arg(NomsJoueurs[JoueurGauche], NomsJoueurs[JoueurDroit])
+                   .arg(NomsJoueurs[partie_.joueurGauche], NomsJoueurs[partie_.joueurDroit])
                    .arg(coup.numero);
     else
         etat = QString("Partie : %1 contre %2, coup %3")
-                   .arg(NomsJoueurs[JoueurGauche], NomsJoueurs[JoueurDroit])
+                   .arg(NomsJoueurs[partie_.joueurGauche], NomsJoueurs[partie_.joueurDroit])
                    .arg(coup.numero);
     statusBar()->showMessage(etat);
-    // Let paint events through; the filter drops the user's clicks and keys meanwhile.
-    QApplication::processEvents();
 }
 
-void TBrandovel::PendantRecherche(const std::function<void()>& recherche) {
-    if (occupe_) { // inside a computer game, which paints between its moves
-        recherche();
+// ---- engine work ----
+
+void TBrandovel::Lancer(std::unique_ptr<Deroulement> travail, const QString& etat) {
+    if (!travail) return;
+    travail_ = std::move(travail);
+    occupe_ = true;
+    qApp->installEventFilter(this);
+    if (!etat.isEmpty()) statusBar()->showMessage(etat);
+    Avancer();
+}
+
+void TBrandovel::Avancer() {
+    Requete r{};
+    if (!travail_ || !travail_->Besoin(r)) {
+        Terminer();
         return;
     }
-    statusBar()->showMessage(
-        QString("%1 reflechit...")
-            .arg(QString::fromLatin1(NomsJoueurs[JoueurDroit > 0 ? JoueurDroit : JoueurGauche])));
-    SansEntrees([&recherche] {
-        // The search runs beside the event loop: the window repaints, and the filter drops
-        // the clicks and keys made meanwhile instead of replaying them after the reply. The
-        // search touches the engine's state only; no widget is used from its thread.
-        QEventLoop boucle;
-        std::thread travail([&] {
-            recherche();
-            QMetaObject::invokeMethod(&boucle, "quit", Qt::QueuedConnection);
-        });
-        boucle.exec();
-        travail.join();
-        // Input that reached the queue during the search is dropped here, still filtered.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+    moteur_->Chercher(r, [this](const Reponse& reponse) {
+        if (!travail_) return;
+        dansPrendre_ = true;
+        travail_->Prendre(reponse);
+        dansPrendre_ = false;
+        if (ferme_) {
+            Terminer();
+            return;
+        }
+        Avancer();
     });
 }
 
-// ---- long runs ----
-
-template <typename F> void TBrandovel::SansEntrees(F f) {
-    occupe_ = true;
-    qApp->installEventFilter(this);
-    f();
+void TBrandovel::Terminer() {
+    travail_.reset();
     qApp->removeEventFilter(this);
     occupe_ = false;
     partieTournoi_ = 0;
@@ -336,37 +331,51 @@ bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {
     return QMainWindow::eventFilter(objet, evenement);
 }
 
+// A close request stops the work under way where it stands: the search is cancelled and
+// nothing half done is written.
 void TBrandovel::closeEvent(QCloseEvent* evenement) {
-    if (occupe_) { // a computer game or a tournament cannot be interrupted
-        evenement->ignore();
-        return;
+    if (travail_) {
+        ferme_ = true;
+        moteur_->Annuler();
+        if (!dansPrendre_) Terminer(); // else it ends once the answer has been played
     }
     QMainWindow::closeEvent(evenement);
 }
 
 // ---- handlers ----
 
+// The computer's reply shows who is thinking.
+static QString Reflechit(const Partie& p) {
+    return QString("%1 reflechit...")
+        .arg(QString::fromLatin1(NomsJoueurs[p.joueurDroit > 0 ? p.joueurDroit : p.joueurGauche]));
+}
+
 void TBrandovel::IntersectionClickeeSouris(int x, int y) {
-    IntersectionClickee(*this, x, y);
+    Lancer(IntersectionClickee(partie_, *this, CaseDuPoint(x, y)), Reflechit(partie_));
+}
+
+void TBrandovel::CoupTermineClickBouton() {
+    Lancer(CoupTermineClick(partie_, *this), Reflechit(partie_));
 }
 
 void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
-    (cote == CoteGauche ? JoueurGauche : JoueurDroit) = type;
+    partie_.Joueur(cote) = type;
     AfficherNomsJoueurs();
     for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
         EntreesJoueurs[cote][k]->setChecked(k == type);
 }
 
 void TBrandovel::Quitter1Click() {
+    moteur_.reset(); // no thread is left running
     std::exit(0);
 }
 
 void TBrandovel::LancerPartieClickBouton() {
-    SansEntrees([this] { LancerPartieClick(*this); });
+    Lancer(LancerPartieClick(partie_, *this));
 }
 
 void TBrandovel::ActiverTournoiClickMenu() {
-    SansEntrees([this] { ActiverTournoi1Click(*this); });
+    Lancer(ActiverTournoi1Click(partie_, *this));
 }
 
 void TBrandovel::OuvrirPosition1Click() {
@@ -377,14 +386,14 @@ void TBrandovel::OuvrirPosition1Click() {
     // The reader changes the position only when the whole file is a valid one.
     ResultatLecture resultat;
     std::string erreur;
-    if (!LitDamierNom(DamierCourant, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
+    if (!LitDamierNom(partie_.position, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
         std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
         if (resultat == ResultatLecture::Illisible) AfficherMessage("Position illisible!");
         return; // the game goes on unchanged
     }
-    ModeSaut = 0;
-    SautEffectue = 0;
-    PartieEnCours = 1;
+    partie_.modeSaut = false;
+    partie_.sautEffectue = false;
+    partie_.enCours = true;
     DessinerDamier();
     AfficherPlateau();
 }
@@ -394,12 +403,12 @@ void TBrandovel::EnregistrerPosition1Click() {
     SaveDialog1->selectFile("korvanet.korv");
     // A finished game's ball is in a goal: its file would have no ball and could not be
     // opened again, so it is not written.
-    if (!EstIntersection(CaseBalle(DamierCourant))) {
+    if (!EstIntersection(CaseBalle(partie_.position))) {
         AfficherMessage("Partie terminee: balle dans un but, position non enregistree!");
         return;
     }
     const QString nom = ExecuterDialogue(*SaveDialog1);
     if (nom.isEmpty()) return; // cancelled
-    if (!EcritDamierNom(DamierCourant, QFile::encodeName(nom).constData()))
+    if (!EcritDamierNom(partie_.position, QFile::encodeName(nom).constData()))
         AfficherMessage("Impossible d'ecrire la position!");
 }

@@ -1,12 +1,18 @@
 #pragma once
 // The main window "Brandovel": board picture, goal pictures, buttons, labels and menus, and the
-// handlers that connect them to the game. The game logic itself lives outside the toolkit; the
-// window implements its Affichage.
+// handlers that connect them to the game. The window owns its game (Partie) and its engine
+// worker; the game logic itself lives outside the toolkit, and the window implements its
+// Affichage. Work that needs the engine (a reply, a computer game, the tournament) runs as a
+// Deroulement answered by the worker: meanwhile the window paints and drops the user's input,
+// and a close request stops it.
 #include <QMainWindow>
 
 #include <memory>
 
-#include "Controleur.h"
+#include "Affichage.h"
+#include "Deroulement.h"
+#include "MoteurFenetre.h"
+#include "Partie.h"
 #include "VueDamier.h"
 
 class QAction;
@@ -32,12 +38,17 @@ class TBrandovel : public QMainWindow, public Affichage {
     void EmettreBip() override;
     void ApresCoupMachine(const CoupMachine& coup) override;
     void AfficherNomsJoueurs() override;
-    void AfficherScores() override;
+    void AfficherScores(const ResultatsTournoi& resultats) override;
     void DebutPartieTournoi(int32_t numero) override;
-    void PendantRecherche(const std::function<void()>& recherche) override;
+
+    // The game shown, and whether engine work is under way (input is dropped meanwhile).
+    Partie& Jeu() { return partie_; }
+    bool Occupe() const { return occupe_; }
+    MoteurFenetre& MoteurDeLaFenetre() { return *moteur_; }
 
     // Handlers
     void IntersectionClickeeSouris(int x, int y);
+    void CoupTermineClickBouton();
     void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries
     void Quitter1Click();
     void LancerPartieClickBouton();
@@ -78,11 +89,17 @@ class TBrandovel : public QMainWindow, public Affichage {
     static void Legende(QLabel* label, const QString& texte);
     QMenu* Menu(const char* titre, const char* nom);
     QAction* Entree(QMenu* menu, const char* texte, const char* nom);
-    // Runs a long computation (a computer game, the tournament) while the window keeps
-    // painting and drops the user's input.
-    template <typename F> void SansEntrees(F f);
+    // Starts engine work: input is dropped until it ends; `etat` goes to the status bar.
+    void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {});
+    void Avancer(); // asks the worker for the next search, or ends the work
+    void Terminer();
 
+    Partie partie_;
+    std::unique_ptr<MoteurFenetre> moteur_;
+    std::unique_ptr<Deroulement> travail_;
     bool occupe_ = false;
+    bool dansPrendre_ = false; // an answer is being played (it may show a message box)
+    bool ferme_ = false;       // a close request came: no further search
     int32_t partieTournoi_ = 0;
 };
 

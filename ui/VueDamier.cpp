@@ -1,6 +1,7 @@
 #include "VueDamier.h"
 
 #include "Damier.h"
+#include "Pixels.h"
 
 VueDamier::VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit)
     : imageGoban_(imageGoban), butGauche_(butGauche), butDroit_(butDroit),
@@ -19,20 +20,20 @@ void VueDamier::EffacerBitmap(Bitmap& b) {
     b.RemplirRectangle(0, 0, b.Largeur(), b.Hauteur(), Argent);
 }
 
-void VueDamier::DessinerBut(Bitmap& b, int32_t but) {
+void VueDamier::DessinerBut(Bitmap& b, int32_t but, const Damier& position) {
     EffacerBitmap(b);
     b.Dessiner(0, 0, intersectionVide_, OperationRaster::SrcCopy);
-    if (CaseBalle(DamierCourant) == but) {
+    if (CaseBalle(position) == but) {
         b.Dessiner(0, 0, pierreNoireInversee_, OperationRaster::SrcAnd);
         b.Dessiner(0, 0, pierreNoire_, OperationRaster::SrcPaint);
     }
 }
 
-void VueDamier::DessinerDamier() {
+void VueDamier::DessinerDamier(const Damier& position) {
     EffacerBitmap(BitmapGoban);
     BitmapGoban.Dessiner(0, 0, goban_, OperationRaster::SrcCopy);
     for (int32_t i = 0; i < NombreCases; ++i) {
-        const int32_t etat = EtatCase(DamierCourant, i);
+        const int32_t etat = EtatCase(position, i);
         if (etat != Balle && etat != Pierre) continue;
         const bool balle = etat == Balle;
         BitmapGoban.Dessiner(SpriteX(i), SpriteY(i),
@@ -41,8 +42,8 @@ void VueDamier::DessinerDamier() {
         BitmapGoban.Dessiner(SpriteX(i), SpriteY(i), balle ? pierreNoire_ : pierreBlanche_,
                              OperationRaster::SrcPaint);
     }
-    DessinerBut(BitmapButGauche, BUT_GAUCHE);
-    DessinerBut(BitmapButDroit, BUT_DROIT);
+    DessinerBut(BitmapButGauche, BUT_GAUCHE, position);
+    DessinerBut(BitmapButDroit, BUT_DROIT, position);
 }
 
 void VueDamier::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {

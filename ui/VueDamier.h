@@ -1,8 +1,9 @@
 #pragma once
-// The board view: draws DamierCourant into three work bitmaps (board and goals) with
+// The board view: draws a position into three work bitmaps (board and goals) with
 // mask-then-colour sprites, draws the marks, and shows the result in the picture controls.
+#include "Affichage.h"
 #include "Bitmap.h"
-#include "Controleur.h"
+#include "Damier.h"
 #include "ImageControle.h"
 
 constexpr QRgb Argent = 0xFFC0C0C0; // the background colour
@@ -13,7 +14,7 @@ class VueDamier {
     // picture is missing.
     VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit);
 
-    void DessinerDamier();
+    void DessinerDamier(const Damier& position);
     void MarquerCase(int32_t c, TypeMarque type, ModeMarque mode);
     void AfficherPlateau();
     static void EffacerBitmap(Bitmap& b);
@@ -23,7 +24,7 @@ class VueDamier {
     Bitmap BitmapButDroit{23, 23};
 
   private:
-    void DessinerBut(Bitmap& b, int32_t but);
+    void DessinerBut(Bitmap& b, int32_t but, const Damier& position);
 
     ImageControle* imageGoban_;
     ImageControle* butGauche_;

@@ -21,6 +21,13 @@ ListeSuccesseurs ListesParProfondeur[PROFONDEUR_LIMITE];
 const int32_t NoeudMax[PROFONDEUR_LIMITE] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
                                              1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
 
+void PreparerMoteur(int32_t type, int32_t cote, int32_t profondeur) {
+    CoteMoteur = cote;
+    JoueurGauche = cote == CoteGauche ? type : Humain;
+    JoueurDroit = cote == CoteGauche ? Humain : type; // any other side counts as the right
+    ProfondeurCourante = profondeur;
+}
+
 int32_t TypeMoteur() {
     const int32_t k = CoteMoteur == CoteGauche ? JoueurGauche : JoueurDroit;
     return k >= 0 && k < NOMBRE_TYPES ? k : Humain;

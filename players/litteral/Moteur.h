@@ -22,6 +22,10 @@ struct ListeSuccesseurs {
     Damier d[MAX_SUCCESSEURS];
 };
 
+// Sets the engine up for kind `type` searching for side `cote` (the other side human) at node
+// depth `profondeur`, for callers of its parts (the bench, the tests, the reference services).
+void PreparerMoteur(int32_t type, int32_t cote, int32_t profondeur = 0);
+
 // Kind of the engine side; a kind outside 0..7 counts as Humain.
 int32_t TypeMoteur();
 

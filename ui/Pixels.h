@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Geometrie.h"
+#include "Partie.h" // AUCUNE_CASE
 
-constexpr int32_t AUCUNE_CASE = -1;
 constexpr int32_t PAS_PIXELS = 25;
 constexpr int32_t TAILLE_SPRITE = 23;
 

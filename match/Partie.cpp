@@ -1,0 +1,7 @@
+#include "Partie.h"
+
+Damier PositionInitiale() {
+    Damier d{};
+    PlacerBalleInitiale(d);
+    return d;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// One game: everything the play controller, the clocks and a computer game share. The window
+// owns one; each game of the console's tournament has its own.
+#include <cstdint>
+
+#include "Damier.h"
+#include "Horloges.h"
+#include "Joueurs.h"
+
+constexpr int32_t AUCUNE_CASE = -1;
+
+enum class RaisonFin : int32_t { Balle, Temps, Coups };
+
+struct IssuePartie {
+    int32_t resultat; // 1 left won, 2 right won, 3 drawn
+    RaisonFin raison;
+    int32_t coups; // moves played
+};
+
+struct Partie {
+    Damier position{}; // the position shown
+    // The jumps of the selected ball (a bounded list: element 0 is the count).
+    int32_t destinations[CAPACITE_DESTINATIONS]{};
+    bool enCours = true;       // a game is in progress
+    bool modeSaut = false;     // the human has selected the ball
+    bool sautEffectue = false; // a jump of the selection has been made
+    int32_t joueurGauche = Humain;
+    int32_t joueurDroit = Introspect;
+    int32_t evaluationGauche = 0; // the last search value of each side, as shown
+    int32_t evaluationDroite = 0;
+    Pendule pendule{};                         // its `trait` is the side the next step charges
+    IssuePartie issue{3, RaisonFin::Coups, 0}; // how the last computer game ended
+
+    int32_t& Joueur(int32_t cote) { return cote == CoteGauche ? joueurGauche : joueurDroit; }
+    int32_t Joueur(int32_t cote) const { return cote == CoteGauche ? joueurGauche : joueurDroit; }
+    int32_t& Evaluation(int32_t cote) {
+        return cote == CoteGauche ? evaluationGauche : evaluationDroite;
+    }
+    // A computer plays one side or both.
+    bool UnOrdinateurJoue() const { return joueurGauche > 0 || joueurDroit > 0; }
+};
+
+// The position of a new game: the ball on the centre intersection, no man.
+Damier PositionInitiale();
