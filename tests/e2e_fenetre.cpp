@@ -3,6 +3,7 @@
 // Every wait polls with a deadline; nothing sleeps for a fixed long time.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -79,6 +81,29 @@ struct Ecran {
         return {c(0), c(1), c(2)};
     }
 };
+
+// What a window manager sends when the user clicks a window's close button: WM_DELETE_WINDOW.
+bool DemanderFermeture(const std::string& fenetre) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Window w = std::stoul(fenetre);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    const bool envoye = XSendEvent(d, w, False, NoEventMask, &e) != 0;
+    XFlush(d);
+    XCloseDisplay(d);
+    return envoye;
+}
+
+std::string Lit(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
 
 class FenetreReelle : public testing::Test {
   protected:
@@ -159,6 +184,41 @@ class FenetreReelle : public testing::Test {
         Sortie("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
     }
 
+    // Opens a menu of the menu bar (0 Fichier … 4 Parametres) and chooses its entry `n` (1 is
+    // the first) with the keyboard.
+    void Menu(int menu, int n) {
+        Clic(fx + 25, (fy + gy - 8) / 2); // the menu bar lies between the window's top and the board
+        std::string touches;
+        for (int i = 0; i < menu; ++i)
+            touches += " Right";
+        for (int i = 0; i < n; ++i)
+            touches += " Down";
+        Sortie("xdotool key --delay 80" + touches + " Return");
+    }
+
+    // Sends the close request and waits for the program to end; its exit status and how long
+    // it took, or -1 when it did not end.
+    int Fermer(double& secondes) {
+        const auto debut = std::chrono::steady_clock::now();
+        if (!DemanderFermeture(fenetre)) return -1;
+        int statut = -1;
+        const bool fini =
+            Attendre([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; }, 20s);
+        secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        if (!fini) return -1;
+        pid = -1;
+        return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+    }
+
+    // Another visible window of the program's (a dialog), whatever its title.
+    std::string Dialogue() {
+        std::istringstream in(
+            Sortie("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
+        for (std::string w; in >> w;)
+            if (w != fenetre && !Sortie("xdotool getwindowname " + w).empty()) return w;
+        return {};
+    }
+
     // The other visible windows titled Brandovel: message boxes.
     std::string Boite() {
         std::istringstream in(Sortie("xdotool search --onlyvisible --name '^Brandovel$'"));
@@ -206,4 +266,49 @@ TEST_F(FenetreReelle, UnePartieALaSouris) {
     pid = -1;
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
+}
+
+// The window's close button during a tournament: the games stop, the program ends at once with
+// status 0, and the results file of an earlier tournament is left as it was.
+TEST_F(FenetreReelle, FermetureDuranteLeTournoi) {
+    const std::string ancien = "an earlier tournament's results\n";
+    std::ofstream(dossier / "ResultaTournoi", std::ios::binary) << ancien;
+    const std::string depart = Plateau(Ecran::Prendre());
+    Menu(3, 1); // Tournoi, Lancer Tournoi
+    ASSERT_TRUE(Attendre([&] {
+        const std::string p = Plateau(Ecran::Prendre());
+        return std::count(p.begin(), p.end(), '+') < 358;
+    })) << "the tournament's games did not start";
+    double secondes = 0;
+    EXPECT_EQ(Fermer(secondes), 0);
+    EXPECT_LT(secondes, 2.0) << "the run stops within moments of the close request";
+    std::printf("closed during the tournament in %.3f s\n", secondes);
+    EXPECT_EQ(Lit(dossier / "ResultaTournoi"), ancien) << "nothing half done is written";
+}
+
+// The close button while the computer thinks over a crowded board (a reply that takes seconds
+// when left to finish): the search is cancelled and the program ends at once with status 0.
+TEST_F(FenetreReelle, FermeturePendantUneReponseLongue) {
+    const fs::path position = fs::path(BRANDOVEL_POSITIONS) / "reponse-lente.korv";
+    Menu(0, 3); // Fichier, Ouvrir Position: the dialog takes the file's name
+    std::string dialogue;
+    ASSERT_TRUE(Attendre([&] { return !(dialogue = Dialogue()).empty(); })) << "no file dialog";
+    Sortie("xdotool windowfocus --sync " + dialogue + " type --delay 5 '" + position.string() +
+           "'");
+    Sortie("xdotool key Return");
+    ASSERT_TRUE(Attendre([&] {
+        const std::string p = Plateau(Ecran::Prendre());
+        return std::count(p.begin(), p.end(), '+') < 150 && p[0] == '+';
+    })) << "the crowded position did not open";
+    // The name's completion list may outlive the dialog: a click beside the board closes it.
+    if (!Dialogue().empty()) Clic(fx + 120, gy + 450);
+    ASSERT_TRUE(Attendre([&] { return Dialogue().empty(); }));
+
+    Clic(X(1), Y(1)); // a man in the corner: Introspect, on the right, starts thinking
+    ASSERT_TRUE(Attendre([&] { return Plateau(Ecran::Prendre())[0] == 'w'; }))
+        << "the human's man and its dot were not drawn";
+    double secondes = 0;
+    EXPECT_EQ(Fermer(secondes), 0);
+    EXPECT_LT(secondes, 1.0) << "the search stops within moments of the close request";
+    std::printf("closed during a reply in %.3f s\n", secondes);
 }
