@@ -5,13 +5,14 @@
 JOBS ?= 2
 BUILD ?= build
 BUILD_ASAN ?= build-asan
+BUILD_TSAN ?= build-tsan
 CMAKE_FLAGS ?=
 
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build build-asan test test-plain test-asan bench run install clean fuzz package \
-	check-engines
+.PHONY: all setup build build-asan build-tsan test test-plain test-asan test-tsan bench run \
+	install clean fuzz package check-engines format format-check
 
 all: build
 
@@ -32,7 +33,23 @@ test-plain: build
 test-asan: build-asan
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS) -LE slow
 
-test: test-plain test-asan
+# ThreadSanitizer on the code that uses threads (the tests labelled `fils`); any report fails.
+build-tsan: setup
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANDOVEL_TSAN=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_TSAN) -j $(JOBS) --target brandovel-tests brandovel-ui-tests brandovel-cli
+
+test-tsan: build-tsan
+	cd $(BUILD_TSAN) && TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j $(JOBS) -L fils
+
+# The sources as clang-format writes them (`make format` rewrites them).
+SOURCES = $$(git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(SOURCES)
+format-check: setup
+	clang-format --dry-run --Werror $(SOURCES)
+
+test: format-check test-plain test-asan test-tsan
 
 run: build
 	$(BUILD)/app/brandovel
@@ -66,4 +83,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)

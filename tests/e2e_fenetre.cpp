@@ -187,7 +187,8 @@ class FenetreReelle : public testing::Test {
     // Opens a menu of the menu bar (0 Fichier … 4 Parametres) and chooses its entry `n` (1 is
     // the first) with the keyboard.
     void Menu(int menu, int n) {
-        Clic(fx + 25, (fy + gy - 8) / 2); // the menu bar lies between the window's top and the board
+        Clic(fx + 25,
+             (fy + gy - 8) / 2); // the menu bar lies between the window's top and the board
         std::string touches;
         for (int i = 0; i < menu; ++i)
             touches += " Right";
@@ -202,8 +203,7 @@ class FenetreReelle : public testing::Test {
         const auto debut = std::chrono::steady_clock::now();
         if (!DemanderFermeture(fenetre)) return -1;
         int statut = -1;
-        const bool fini =
-            Attendre([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; }, 20s);
+        const bool fini = Attendre([&] { return ::waitpid(pid, &statut, WNOHANG) == pid; }, 20s);
         secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         if (!fini) return -1;
         pid = -1;
