@@ -297,6 +297,37 @@ TEST_F(Fenetre, MenusDesJoueurs) {
     EXPECT_EQ(f->Jeu().modeSaut, 1);
 }
 
+// A position opened while the ball is selected, or in the middle of a jump sequence, ends the
+// selection: the next click on the new board is an ordinary placement, answered by the computer.
+TEST_F(Fenetre, OuvrirPositionFinitLaSelection) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-o-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const Damier neuve = Position(XY(10, 10), {XY(3, 3)});
+    ASSERT_EQ(EcritDamierNom(neuve, (dossier / "neuve.korv").c_str()), 1);
+    reponseDialogue = QString::fromStdString((dossier / "neuve.korv").string());
+    f->Jeu().joueurDroit = Hurnavi;
+    for (const int32_t sauts : {0, 1}) {
+        SCOPED_TRACE(sauts ? "after one jump of a sequence" : "ball selected");
+        Met(Position(180, {181, 183}));
+        Clique(180);
+        if (sauts) Clique(182);
+        ASSERT_TRUE(f->Jeu().modeSaut);
+        ASSERT_EQ(f->Jeu().sautEffectue, sauts == 1);
+        f->OuvrirPosition1->trigger();
+        EXPECT_EQ(f->Jeu().position, neuve);
+        EXPECT_FALSE(f->Jeu().modeSaut);
+        EXPECT_FALSE(f->Jeu().sautEffectue);
+        messages.clear();
+        Clique(XY(15, 15));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(EtatCase(f->Jeu().position, XY(15, 15)), Pierre);
+        EXPECT_NE(f->Jeu().position, Position(XY(10, 10), {XY(3, 3), XY(15, 15)}))
+            << "the computer replied";
+    }
+    fs::remove_all(dossier);
+}
+
 TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     const fs::path dossier =
         fs::temp_directory_path() / ("brandovel-ui-" + std::to_string(::getpid()));

@@ -274,3 +274,36 @@ TEST_F(PartieMachine, PerteAuTempsEtLimiteDesCoups) {
     EXPECT_EQ(p.issue.resultat, 2);
     EXPECT_EQ(p.pendule.trait, 2) << "exactly one move was played";
 }
+
+// "Lancer la Partie" on a finished game plays nothing, whoever the computers are: with two, the
+// selection and the side to move are set for a new run first; with one on the left, nothing at
+// all is touched.
+TEST_F(PartieMachine, RienSurUnePartieFinie) {
+    const struct {
+        const char* nom;
+        int32_t gauche, droit;
+        int32_t traitApres; // the side the next clock step charges afterwards
+        bool selectionApres;
+    } cas[] = {
+        {"a computer on the left, a human on the right", Hurnavi, Humain, 2, true},
+        {"two computers", Hurnavi, Simplet, 1, false},
+        {"two humans", Humain, Humain, 2, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p.joueurGauche = c.gauche;
+        p.joueurDroit = c.droit;
+        p.position = Position(XY(19, 4), {XY(5, 5)}); // the left side has won
+        p.enCours = false;
+        p.modeSaut = p.sautEffectue = true;
+        p.pendule.trait = 2;
+        const Damier avant = p.position;
+        auto travail = LancerPartieClick(p, a);
+        EXPECT_EQ(travail, nullptr);
+        EXPECT_EQ(p.position, avant);
+        EXPECT_FALSE(p.enCours);
+        EXPECT_EQ(p.pendule.trait, c.traitApres);
+        EXPECT_EQ(p.modeSaut, c.selectionApres);
+        EXPECT_EQ(p.sautEffectue, c.selectionApres);
+    }
+}
