@@ -81,6 +81,8 @@ std::string TexteResultatsTournoi() {
 }
 
 IssueTournoi JouerTournoi(Affichage& a, const char* fichier, void (*jouerPartie)(Affichage&)) {
+    // No results could ever go there: refused before the games, not after them.
+    if (CibleEstDossier(fichier)) return IssueTournoi::FichierImpossible;
     const int32_t gaucheAvant = JoueurGauche;
     const int32_t droitAvant = JoueurDroit;
     CommencerTournoi();
@@ -122,17 +124,21 @@ std::vector<PartieDuTournoi> PartiesDuTournoi() {
 
 void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
                          Moteur moteur) {
-    std::vector<PartieDuTournoi> parties = PartiesDuTournoi();
-
     // A new game: the ball on the centre, both clocks at zero, the left side to move.
-    auto jouer = [moteur](PartieDuTournoi& p) {
+    JouerPartiesTournoi(fils, fin, [moteur](int32_t gauche, int32_t droit) {
         Damier position{};
         PlacerBalleInitiale(position);
         Pendule pendule{};
         InitialiserHorloges(pendule);
         pendule.trait = CoteGauche;
-        p.issue = JouerPartie(position, pendule, p.gauche, p.droit, {}, moteur);
-    };
+        return JouerPartie(position, pendule, gauche, droit, {}, moteur);
+    });
+}
+
+void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
+                         const std::function<IssuePartie(int32_t, int32_t)>& jouerPartie) {
+    std::vector<PartieDuTournoi> parties = PartiesDuTournoi();
+    auto jouer = [&jouerPartie](PartieDuTournoi& p) { p.issue = jouerPartie(p.gauche, p.droit); };
 
     if (fils <= 1) {
         for (PartieDuTournoi& p : parties) {

@@ -26,8 +26,9 @@ std::string TexteResultatsTournoi();
 enum class IssueTournoi { Ecrit, FichierImpossible };
 
 // Plays the 42 games in order from new games, shows the scores as they come, writes the results
-// to `fichier`. Afterwards both sides get back the kinds they had before. `jouerPartie` plays
-// one game between JoueurGauche and JoueurDroit and leaves its outcome in ResultatPartie.
+// to `fichier`; a directory there is refused before any game. Afterwards both sides get back the
+// kinds they had before. `jouerPartie` plays one game between JoueurGauche and JoueurDroit and
+// leaves its outcome in ResultatPartie.
 IssueTournoi JouerTournoi(Affichage& a, const char* fichier,
                           void (*jouerPartie)(Affichage&) = LancerPartieClick);
 
@@ -46,6 +47,9 @@ std::vector<PartieDuTournoi> PartiesDuTournoi();
 // all those before it are over.
 void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
                          Moteur moteur = Moteur::Rapide);
+// The same with the game played by `jouerPartie(gauche, droit)`, called on the threads.
+void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
+                         const std::function<IssuePartie(int32_t, int32_t)>& jouerPartie);
 
 // The window's command: the tournament with the results in "ResultaTournoi"; a file that
 // cannot be written is said in a message box.

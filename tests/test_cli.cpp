@@ -1,14 +1,19 @@
 // End-to-end checks of brandovel-cli: exact output formats and exit statuses.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -233,4 +238,75 @@ TEST_F(Cli, ResultatsDuTournoiIntacts) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier))
         ++fichiers;
     EXPECT_EQ(fichiers, 3) << "out, err and the results: no temporary file left";
+}
+
+// The results file is written through links, into pipes and devices, never over a directory,
+// and under any name the file system takes.
+TEST_F(Cli, ResultatsSelonLaCible) {
+    const std::string resultats = Lit(Golden / "ResultaTournoi");
+    const std::string lignes = Lit(Golden / "tournament.txt");
+    fs::create_directories(dossier / "ailleurs");
+    const fs::path vrai = Ecrit("ailleurs/vrai", "old results\n");
+    fs::permissions(vrai, fs::perms(0640));
+    fs::create_symlink("ailleurs/vrai", dossier / "lien");
+    // The test holds both ends of the pipe: the program's opening does not wait for a reader.
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
+    const int tube = ::open((dossier / "tube").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(tube, 0);
+    const bool appareil = ::mknod((dossier / "nul").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    fs::create_directories(dossier / "dossier");
+    const std::string nomLong(250, 'r');
+
+    const std::string out = (dossier / "out").string();
+    const struct {
+        const char* nom;
+        std::string ligne;
+        int code;
+        bool joue; // the games were played
+        const char* message;
+    } cas[] = {
+        {"link", "CLI tournament --output " + (dossier / "lien").string() + " >" + out, 0, true,
+         ""},
+        {"pipe", "CLI tournament --output " + (dossier / "tube").string() + " >" + out, 0, true,
+         ""},
+        {"device", "CLI tournament --output " + (dossier / "nul").string() + " >" + out, 0, true,
+         ""},
+        {"directory", "CLI tournament --output " + (dossier / "dossier").string() + " >" + out, 1,
+         false, "Is a directory"},
+        {"250 characters",
+         "cd " + dossier.string() + " && CLI tournament --output " + nomLong + " >" + out, 0, true,
+         ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (std::string(c.nom) == "device" && !appareil) continue;
+        const Sortie s = Shell(c.ligne);
+        EXPECT_EQ(s.code, c.code) << s.err;
+        EXPECT_EQ(Lit(out), c.joue ? lignes : "");
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    EXPECT_TRUE(fs::is_symlink(dossier / "lien"));
+    EXPECT_EQ(fs::read_symlink(dossier / "lien"), "ailleurs/vrai");
+    EXPECT_EQ(Lit(vrai), resultats);
+    EXPECT_EQ(fs::status(vrai).permissions(), fs::perms(0640)) << "the mode is kept";
+    EXPECT_EQ(fs::symlink_status(dossier / "tube").type(), fs::file_type::fifo);
+    std::string recu(2 * resultats.size(), '\0');
+    const ssize_t n = ::read(tube, recu.data(), recu.size());
+    recu.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(recu, resultats) << "the pipe's reader got the results";
+    ::close(tube);
+    if (appareil) {
+        EXPECT_EQ(fs::symlink_status(dossier / "nul").type(), fs::file_type::character);
+    }
+    EXPECT_TRUE(fs::is_empty(dossier / "dossier"));
+    EXPECT_EQ(Lit(dossier / nomLong), resultats);
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    std::vector<std::string> attendus = {"ailleurs", "dossier", "err",  "lien",
+                                         "out",      "tube",    nomLong};
+    if (appareil) attendus.push_back("nul");
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(noms, attendus) << "no temporary left";
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,9 +160,9 @@ TEST_F(Tournoi, FichierImpossible) {
               IssueTournoi::FichierImpossible);
     EXPECT_EQ(PointsTournoi[1], 12) << "the scores are complete all the same";
 
-    // The window's command names the file in a message box.
+    // A directory in the file's place: refused with the window's message before any game.
     const fs::path ici = fs::current_path();
-    fs::create_directories(dossier / "ResultaTournoi"); // a directory: the file cannot be opened
+    fs::create_directories(dossier / "ResultaTournoi");
     fs::current_path(dossier);
     Parties.clear();
     JoueurGauche = Hurnavi;
@@ -168,13 +170,54 @@ TEST_F(Tournoi, FichierImpossible) {
     ActiverTournoi1Click(a, PartieSimulee);
     fs::current_path(ici);
     EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
-    // The players chosen before come back all the same, and the labels say so: the next click
-    // gets its reply from them.
+    EXPECT_TRUE(Parties.empty()) << "no game played";
+    EXPECT_EQ(JoueurGauche, Hurnavi);
+    EXPECT_EQ(JoueurDroit, Hurnavi);
+    EXPECT_TRUE(fs::is_directory(dossier / "ResultaTournoi")) << "nothing replaced it";
+    EXPECT_TRUE(fs::is_empty(dossier / "ResultaTournoi"));
+}
+
+namespace {
+// The last game leaves the results file unwritable: a file size limit (which binds root too),
+// its signal ignored so that the write fails instead.
+void DernierePartieLimiteLesFichiers(Affichage& a) {
+    PartieSimulee(a);
+    if (Parties.size() == 42) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 10;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+}
+} // namespace
+
+// The results file becomes unwritable while the games are played: the window says so after
+// them, the old file is whole, and the players chosen before come back, their labels too.
+TEST_F(Tournoi, FichierPerduPendantLesParties) {
+    Issue = [](int32_t, int32_t) { return 1; };
+    const fs::path ici = fs::current_path();
+    fs::current_path(dossier);
+    std::ofstream("ResultaTournoi") << "old results\n";
+    JoueurGauche = Hurnavi;
+    JoueurDroit = Hurnavi;
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_DFL);
+    ActiverTournoi1Click(a, DernierePartieLimiteLesFichiers);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
+    fs::current_path(ici);
+
+    EXPECT_EQ(Parties.size(), 42u);
+    EXPECT_EQ(PointsTournoi[1], 12) << "the scores are complete all the same";
+    EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
+    EXPECT_EQ(Lit(dossier / "ResultaTournoi"), "old results\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), 1) << "no temporary left";
     EXPECT_EQ(JoueurGauche, Hurnavi);
     EXPECT_EQ(JoueurDroit, Hurnavi);
     ASSERT_FALSE(a.noms.empty());
     EXPECT_EQ(a.noms.back(), std::make_pair(int32_t{Hurnavi}, int32_t{Hurnavi}));
-    EXPECT_TRUE(fs::is_directory(dossier / "ResultaTournoi")) << "nothing replaced it";
 }
 
 namespace {
