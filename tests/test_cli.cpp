@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -309,4 +312,114 @@ TEST_F(Cli, ResultatsSelonLaCible) {
     if (appareil) attendus.push_back("nul");
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(noms, attendus) << "no temporary left";
+}
+
+// Several files: one block each, in order, exactly one empty line between blocks and none
+// after the last; a file that does not read stops the command there, naming it.
+TEST_F(Cli, SearchPlusieursFichiers) {
+    const std::string a = Ecrit("a.korv", Position(0)).string();
+    const std::string b = Ecrit("b.korv", Position(11)).string();
+    const std::string c = Ecrit("c.korv", Position(14)).string();
+    const std::string mauvais = Ecrit("mauvais.korv", "| + + @ |\n!\n").string();
+    const std::string seul[] = {Lance("search --player Dorvel --side left " + a).out,
+                                Lance("search --player Dorvel --side left " + b).out,
+                                Lance("search --player Dorvel --side left " + c).out};
+    for (const std::string& s : seul)
+        ASSERT_EQ(s.substr(0, 6), "value ");
+    ASSERT_NE(seul[0], seul[1]);
+
+    const struct {
+        const char* nom;
+        std::string fichiers;
+        std::string entree;
+        int code;
+        std::string sortie;
+        std::string erreur; // what standard error names
+    } cas[] = {
+        {"two files", a + " " + b, "", 0, seul[0] + "\n" + seul[1], ""},
+        {"three, one of them standard input", a + " - " + c, Position(11), 0,
+         seul[0] + "\n" + seul[1] + "\n" + seul[2], ""},
+        {"the same file twice", b + " " + b, "", 0, seul[1] + "\n" + seul[1], ""},
+        {"a bad file in the middle", a + " " + mauvais + " " + c, "", 1, seul[0],
+         mauvais + ": row 1 has 3 cells"},
+        {"a missing file in the middle",
+         a + " " + b + " " + (dossier / "absent.korv").string() + " " + c, "", 1,
+         seul[0] + "\n" + seul[1], "absent.korv: cannot open"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const Sortie s = Lance("search --player Dorvel --side left " + k.fichiers, k.entree);
+        EXPECT_EQ(s.code, k.code);
+        EXPECT_EQ(s.out, k.sortie);
+        if (k.erreur.empty()) {
+            EXPECT_EQ(s.err, "");
+        } else {
+            EXPECT_NE(s.err.find(k.erreur), std::string::npos) << s.err;
+        }
+    }
+}
+
+// The results file becomes unwritable after the early check, while the games are played (a
+// file size limit set on the running program: it binds root too, where permissions do not):
+// the games all go on, then exit 1 with a message, the old results whole and nothing left.
+TEST_F(Cli, ResultatsPerdusPendantLesParties) {
+    const fs::path resultats = Ecrit("ResultaTournoi", "old results\n");
+    // A full pipe for standard output: the program's first line, written once its check and
+    // its first game are behind it, waits there until the limit is set.
+    int tube[2];
+    ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
+    ::fcntl(tube[1], F_SETPIPE_SZ, 4096);
+    ASSERT_EQ(::fcntl(tube[1], F_SETFL, O_NONBLOCK), 0);
+    std::string rempli;
+    for (ssize_t n; (n = ::write(tube[1], "#", 1)) == 1;)
+        rempli += '#';
+    ASSERT_EQ(errno, EAGAIN);
+
+    int erreurs[2]; // a pipe too: the limit binds regular files only
+    ASSERT_EQ(::pipe2(erreurs, O_CLOEXEC), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // the write past the limit fails instead
+        if (::fcntl(tube[1], F_SETFL, 0) != 0 || ::dup2(tube[1], 1) != 1 ||
+            ::dup2(erreurs[1], 2) != 2)
+            ::_exit(126);
+        ::execl(BRANDOVEL_CLI, BRANDOVEL_CLI, "tournament", "--output", resultats.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    ::close(erreurs[1]);
+    const std::string appel = "/proc/" + std::to_string(pid) + "/syscall";
+    bool enEcriture = false;
+    while (!enEcriture) { // until it waits in write(1, ...)
+        int statut = 0;
+        ASSERT_EQ(::waitpid(pid, &statut, WNOHANG), 0) << "ended before its first line";
+        enEcriture = Lit(appel).rfind("1 0x1 ", 0) == 0;
+        if (!enEcriture) ::usleep(1000);
+    }
+    const rlimit limite{10, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limite, nullptr), 0);
+
+    std::string sortie;
+    char tampon[4096];
+    for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+        sortie.append(tampon, static_cast<std::size_t>(n));
+    ::close(tube[0]);
+    std::string err;
+    for (ssize_t n; (n = ::read(erreurs[0], tampon, sizeof tampon)) > 0;)
+        err.append(tampon, static_cast<std::size_t>(n));
+    ::close(erreurs[0]);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 1);
+    EXPECT_EQ(sortie, rempli + Lit(Golden / "tournament.txt")) << "all the games were played";
+    EXPECT_NE(err.find("cannot write the results file"), std::string::npos) << err;
+    EXPECT_EQ(Lit(resultats), "old results\n");
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, std::vector<std::string>{"ResultaTournoi"}) << "no temporary left";
 }

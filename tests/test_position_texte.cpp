@@ -113,6 +113,8 @@ TEST(PositionTexte, FichiersRefusesLaissentLaPositionIntacte) {
         {"20 cells on a row", ligneLongue, "row 1 has more than 19 cells"},
         {"all cells on one line", uneLigne, "more than 19 cells"},
         {"short last row", Remplace(bon, "+ | \n\\", "| \n\\"), "row 19 has 18 cells"},
+        {"18 whole rows, then the end mark", Remplace(bon, LigneTexte(180, 19) + "\\-", "\\-"),
+         "the board has 18 rows, expected 19"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

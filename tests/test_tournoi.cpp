@@ -7,8 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -218,6 +223,42 @@ TEST_F(Tournoi, FichierPerduPendantLesParties) {
     EXPECT_EQ(JoueurDroit, Hurnavi);
     ASSERT_FALSE(a.noms.empty());
     EXPECT_EQ(a.noms.back(), std::make_pair(int32_t{Hurnavi}, int32_t{Hurnavi}));
+}
+
+// The games shared out between threads: each of the 42 is played exactly once, whatever the
+// number of threads, and each reaches `fin` in the round robin's order with its own outcome.
+TEST(TournoiEnParallele, ChaquePartieJoueeUneFois) {
+    for (const int32_t fils : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(fils) + " threads");
+        std::mutex verrou;
+        std::map<std::pair<int32_t, int32_t>, int> jouees;
+        std::set<std::thread::id> threads;
+        std::vector<int32_t> finies;
+        JouerPartiesTournoi(
+            fils,
+            [&](const PartieDuTournoi& p) {
+                finies.push_back(p.numero);
+                EXPECT_EQ(p.issue.coups, 100 * p.gauche + p.droit) << "game " << p.numero;
+            },
+            [&](int32_t gauche, int32_t droit) {
+                {
+                    const std::lock_guard<std::mutex> garde(verrou);
+                    ++jouees[{gauche, droit}];
+                    threads.insert(std::this_thread::get_id());
+                }
+                std::this_thread::yield(); // let the other threads take their games meanwhile
+                return IssuePartie{3, RaisonFin::Coups, 100 * gauche + droit};
+            });
+        EXPECT_EQ(jouees.size(), 42u);
+        for (const auto& [paire, fois] : jouees) {
+            EXPECT_NE(paire.first, paire.second);
+            EXPECT_EQ(fois, 1) << paire.first << " against " << paire.second;
+        }
+        std::vector<int32_t> ordre(42);
+        std::iota(ordre.begin(), ordre.end(), 1);
+        EXPECT_EQ(finies, ordre);
+        EXPECT_LE(threads.size(), static_cast<std::size_t>(fils));
+    }
 }
 
 namespace {
