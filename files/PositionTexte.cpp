@@ -46,8 +46,8 @@ namespace {
 // The file a name stands for once the links of its last component are followed.
 struct Cible {
     std::string chemin;  // its path
-    std::string dossier; // the directory that holds it
-    std::string nom;     // its name in that directory
+    std::string dossier; // the directory that holds it (a regular or new file)
+    std::string nom;     // its name in that directory (a regular or new file)
     bool existe = false;
     struct stat etat {};
 };
@@ -59,11 +59,21 @@ std::string DossierDe(const std::string& chemin) {
 }
 
 // Follows the chain of links of the last component, as opening the name would (a link to a
-// missing file names that file). The directories on the way are left to the kernel.
+// missing file names that file), to the directory where a regular file is replaced. The
+// directories on the way are left to the kernel.
 bool TrouverCible(const char* nom, Cible& c) {
     if (nom == nullptr || *nom == '\0') {
         errno = ENOENT;
         return false;
+    }
+    // A special file or a directory is opened by its name, the kernel following the links:
+    // some cannot be followed by their text (/dev/stdout on a pipe reads "pipe:[...]").
+    struct stat suivi {};
+    if (::stat(nom, &suivi) == 0 && !S_ISREG(suivi.st_mode)) {
+        c.chemin = nom;
+        c.existe = true;
+        c.etat = suivi;
+        return true;
     }
     std::string chemin = nom;
     for (int liens = 0;; ++liens) {
@@ -82,13 +92,13 @@ bool TrouverCible(const char* nom, Cible& c) {
             errno = ELOOP;
             return false;
         }
-        std::string lien(static_cast<std::size_t>(etat.st_size > 0 ? etat.st_size : 256) + 1, '\0');
-        const ssize_t n = ::readlink(chemin.c_str(), lien.data(), lien.size());
+        // The size lstat gives can be 0 (links of /proc) or stale: grow until the text fits.
+        std::string lien(static_cast<std::size_t>(etat.st_size > 0 ? etat.st_size : 255) + 1, '\0');
+        ssize_t n;
+        while ((n = ::readlink(chemin.c_str(), lien.data(), lien.size())) >= 0 &&
+               static_cast<std::size_t>(n) >= lien.size())
+            lien.resize(2 * lien.size());
         if (n < 0) return false;
-        if (static_cast<std::size_t>(n) >= lien.size()) { // changed meanwhile: read it again
-            --liens;
-            continue;
-        }
         lien.resize(static_cast<std::size_t>(n));
         chemin = !lien.empty() && lien[0] == '/' ? lien : DossierDe(chemin) + "/" + lien;
     }
@@ -273,15 +283,20 @@ class SansSigpipe {
     bool dejaLa_ = false;
 };
 
-bool EcrireEnPlace(Cible c, std::string_view texte, MethodeEcriture methode) {
+bool EcrireEnPlace(const Cible& c, std::string_view texte, MethodeEcriture methode) {
     const SansSigpipe sansSigpipe;
     const int fd = ::open(c.chemin.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat etat {};
     if (::fstat(fd, &etat) != 0) return Fermer(fd, false);
     if (S_ISREG(etat.st_mode)) { // it became a file meanwhile: replaced, never written over
-        c.etat = etat;
-        return Fermer(fd, true) && Remplacer(c, texte, methode);
+        if (!Fermer(fd, true)) return false;
+        Cible fichier;
+        if (!TrouverCible(c.chemin.c_str(), fichier)) return false;
+        if (!fichier.existe || S_ISREG(fichier.etat.st_mode))
+            return Remplacer(fichier, texte, methode);
+        errno = EAGAIN; // it keeps changing under us
+        return false;
     }
     return Fermer(fd, EcrireTout(fd, texte) && Synchroniser(fd));
 }
@@ -329,7 +344,8 @@ bool EssaiEcriture(const char* nom, std::size_t taille, MethodeEcriture methode)
 
 bool CibleEstDossier(const char* nom) {
     Cible c;
-    return TrouverCible(nom, c) && c.existe && S_ISDIR(c.etat.st_mode);
+    if (!TrouverCible(nom, c)) return errno == EISDIR; // "name/"
+    return c.existe && S_ISDIR(c.etat.st_mode);
 }
 
 int32_t EcritDamierNom(const Damier& d, const char* nom) {

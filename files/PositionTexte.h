@@ -43,7 +43,8 @@ bool EcrireFichierTexte(const char* nom, const std::string& texte,
 bool EssaiEcriture(const char* nom, std::size_t taille,
                    MethodeEcriture methode = MethodeEcriture::Anonyme);
 
-// Does `nom`, its links followed, name a directory (a file that can never be written)?
+// Does `nom`, its links followed, name a directory, or end with "/" (so that no file can ever be
+// written there)?
 bool CibleEstDossier(const char* nom);
 
 // Writes d to the file `nom`: 1 when written, 0 (and "Pb EcritDamierNom" on standard output)

@@ -393,6 +393,20 @@ TEST_F(Ecriture, FichiersSpeciauxEcritsEnPlace) {
         EXPECT_EQ(errno, EPIPE);
         parti.join();
 
+        // A pipe known only by a descriptor's link, as /dev/stdout is: the link's text
+        // ("pipe:[...]") names no file, the kernel still opens it.
+        int bouts2[2];
+        ASSERT_EQ(::pipe(bouts2), 0);
+        const std::string parDescripteur = "/dev/fd/" + std::to_string(bouts2[1]);
+        EXPECT_TRUE(EcrireFichierTexte(parDescripteur.c_str(), texte, m)) << std::strerror(errno);
+        EXPECT_TRUE(EssaiEcriture(parDescripteur.c_str(), texte.size(), m));
+        std::string parLien(2 * texte.size(), '\0');
+        const ssize_t l = ::read(bouts2[0], parLien.data(), parLien.size());
+        parLien.resize(l > 0 ? static_cast<std::size_t>(l) : 0);
+        EXPECT_EQ(parLien, texte);
+        ::close(bouts2[0]);
+        ::close(bouts2[1]);
+
         // A socket.
         const fs::path prise = dossier / "prise";
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -473,6 +487,8 @@ TEST_F(Ecriture, DossierRefuse) {
         }
     EXPECT_TRUE(CibleEstDossier(ailleurs.c_str()));
     EXPECT_TRUE(CibleEstDossier((dossier / "lien").c_str()));
+    EXPECT_TRUE(CibleEstDossier((dossier / "lien/").c_str()));
+    EXPECT_TRUE(CibleEstDossier((dossier / "neuf/").c_str()));
     EXPECT_FALSE(CibleEstDossier((ailleurs / "garde").c_str()));
     EXPECT_FALSE(CibleEstDossier((dossier / "absent").c_str()));
 }
