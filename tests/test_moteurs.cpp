@@ -153,6 +153,30 @@ TEST(Moteurs, PorteesCoupeesParLaGarde) {
         }
 }
 
+// The fast walk stops where the literal one does, to the landing: on these boards one landing
+// more or less changes the column reached (see DamierGardeAuSautPres).
+TEST(Moteurs, GardeDeLaPorteeAuSautPres) {
+    MoteurRapide moteur;
+    const struct {
+        bool max;
+        int32_t type, cote, attendu;
+    } cas[] = {
+        {false, Introspect, CoteDroit, -(8 + 100 * 10)},
+        {false, Tulvane, CoteGauche, 8 + 20},
+        {false, Tulvane, CoteDroit, -(8 + 20)},
+        {true, Introspect, CoteGauche, 12 + 100 * 10},
+        {true, Tulvane, CoteGauche, 12 - 20},
+        {true, Tulvane, CoteDroit, -(12 - 20)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.max ? "largest" : "least") + " column, " + NomsJoueurs[c.type] +
+                     " side " + std::to_string(c.cote));
+        const Damier p = DamierGardeAuSautPres(c.max);
+        EXPECT_EQ(moteur.Evaluation(p, c.type, c.cote), c.attendu);
+        EXPECT_EQ(moteur.Evaluation(p, c.type, c.cote), c.attendu) << "asked again";
+    }
+}
+
 // Whole searches where the cap and the guard are reached (the literal searches take minutes
 // for the reach players: the long set only).
 TEST(Moteurs, LimitesAtteintes) {
