@@ -4,6 +4,8 @@
 // `make test`; `make check-engines` runs the long one (BRANDOVEL_MOTEURS=long).
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -12,6 +14,7 @@
 
 #include "Aides.h"
 #include "Chercher.h"
+#include "Evaluateur.h"
 #include "Evaluations.h"
 #include "Moteur.h"
 #include "MoteurRapide.h"
@@ -247,4 +250,113 @@ TEST(Moteurs, DeuxFilsIndependants) {
     EXPECT_TRUE(enA.choisi == seulA.choisi);
     EXPECT_EQ(enB.valeur, seulB.valeur);
     EXPECT_TRUE(enB.choisi == seulB.choisi);
+}
+
+namespace {
+
+// A fresh engine's answer, the reference for an engine that has searched before.
+Reponse Neuf(const Requete& r) {
+    MoteurRapide neuf;
+    return neuf.Cherche(r);
+}
+
+void CommeUnNeuf(MoteurRapide& moteur, const Requete& r, const std::string& quoi) {
+    const Reponse attendu = Neuf(r);
+    const Reponse obtenu = moteur.Cherche(r);
+    EXPECT_FALSE(obtenu.interrompue) << quoi;
+    EXPECT_EQ(obtenu.valeur, attendu.valeur) << quoi;
+    EXPECT_TRUE(obtenu.choisi == attendu.choisi) << quoi << ": another move";
+    EXPECT_EQ(obtenu.noeuds, attendu.noeuds) << quoi;
+}
+
+} // namespace
+
+// A stop asked before the search: the fast engine answers at once that it stopped, with the
+// given position; the literal engine does not look at the flag.
+TEST(Moteurs, ArretDemandeAvantLaRecherche) {
+    const std::atomic<bool> arret{true};
+    const Damier p = Plateau(Familles[1], 21);
+    MoteurRapide moteur;
+    for (int32_t type = Simplet; type <= Introspect; ++type)
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            const Reponse r = moteur.Cherche({p, cote, type, &arret});
+            EXPECT_TRUE(r.interrompue) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(r.choisi == p) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(Chercher({p, cote, type, &arret}).interrompue);
+        }
+    const Reponse libre = Chercher({p, CoteGauche, Dorvel}, Moteur::Litteral);
+    const Reponse ignore = Chercher({p, CoteGauche, Dorvel, &arret}, Moteur::Litteral);
+    EXPECT_FALSE(ignore.interrompue);
+    EXPECT_EQ(ignore.valeur, libre.valeur);
+    EXPECT_TRUE(ignore.choisi == libre.choisi);
+}
+
+// A long search stopped from another thread returns, says so, and leaves nothing behind: the
+// same engine then values the positions around it and searches as a fresh engine does, the
+// stopped search included.
+TEST(Moteurs, ArretDepuisUnAutreFil) {
+    const Damier garde = Garde(); // a fifth of a second for Introspect in an optimised build
+    const Requete longue{garde, CoteGauche, Introspect};
+    MoteurRapide moteur;
+    std::atomic<bool> arret{false};
+    Reponse r{};
+    std::thread recherche([&] {
+        Requete arretable = longue;
+        arretable.arret = &arret;
+        r = moteur.Cherche(arretable);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    arret = true;
+    recherche.join();
+    EXPECT_TRUE(r.interrompue);
+    EXPECT_TRUE(r.choisi == garde);
+
+    MoteurRapide neuf;
+    const auto successeurs = neuf.Liste(garde, Introspect, CoteGauche, 0);
+    for (size_t i = 0; i < successeurs.size(); i += successeurs.size() / 20)
+        for (int32_t type : {Tulvane, Introspect})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                const Damier& s = successeurs[i].position;
+                EXPECT_EQ(moteur.Evaluation(s, type, cote), neuf.Evaluation(s, type, cote))
+                    << NomsJoueurs[type] << " side " << cote << " successor " << i;
+            }
+    CommeUnNeuf(moteur, longue, "the stopped search again");
+    CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
+}
+
+// A walk the caller stops keeps nothing: with the flag down again (the next search), the same
+// evaluator gives a fresh one's values and the position is whole. On these boards the stop cuts
+// the walks short of their result, so a kept value would show.
+TEST(Moteurs, PorteeArreteeRienNeReste) {
+    const std::atomic<bool> leve{true};
+    int32_t differentes = 0; // cases where the cut walk's value is not the whole walk's
+    for (const uint32_t graine : {7u, 27u, 38u}) {
+        Damier p = DamierEncombre(graine * 7919u, graine == 7 ? 35 : 40, XY(10, 10));
+        for (int32_t y = 1; y <= 19; ++y) { // no goal ends the walks early
+            ViderCase(p, XY(1, y));
+            ViderCase(p, XY(19, y));
+        }
+        for (const RegleEvaluation regle :
+             {RegleEvaluation::PorteesSomme, RegleEvaluation::ColonnePlusPortee})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                SCOPED_TRACE(testing::Message() << "seed " << graine << " rule "
+                                                << static_cast<int32_t>(regle) << " side " << cote);
+                const auto saut = std::make_unique<rapide::RegleSaut>();
+                rapide::Arret arret{&leve, false}, jamais;
+                rapide::Evaluateur arretable(*saut, arret), neuf(*saut, jamais);
+                arretable.Preparer(cote, regle);
+                neuf.Preparer(cote, regle);
+                rapide::Position position, reference;
+                position.Charger(p);
+                reference.Charger(p);
+                const int32_t coupee = arretable.Evaluer(position);
+                ASSERT_TRUE(arret.vu);
+                EXPECT_TRUE(position.VersDamier() == reference.VersDamier());
+                arret = {};
+                const int32_t entiere = neuf.Evaluer(reference);
+                differentes += coupee != entiere;
+                EXPECT_EQ(arretable.Evaluer(position), entiere);
+            }
+    }
+    EXPECT_GT(differentes, 0) << "no stop cut a walk short of its result";
 }

@@ -22,7 +22,7 @@ bool MoteurRapide::SaitChercher(const Requete& r) {
 }
 
 Reponse MoteurRapide::Cherche(const Requete& r) {
-    recherche_->Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur);
+    recherche_->Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur, r.arret);
     return recherche_->Racine(r.position);
 }
 

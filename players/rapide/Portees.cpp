@@ -7,7 +7,7 @@ namespace {
 struct Issue {
     int32_t resultat;
     int32_t sauts; // landing jumps made
-    bool limite;   // the guard ended the walk inside
+    bool limite;   // the guard (or the caller's stop) ended the walk inside
 };
 
 } // namespace
@@ -37,7 +37,7 @@ template <bool Max, bool Memo> struct Portees::Marche {
                 break;
             }
             if (arrivee >= CASES_MAX) continue; // the other goal changes nothing
-            if (faits == reste) return {meilleur, faits, true};
+            if (faits == reste || portees.Arreter()) return {meilleur, faits, true};
             ++faits;
             const int32_t pas = DirectionsSaut[j];
             const uint64_t ligne = BasculeLigne(position.hommes, b, pas, arrivee);
@@ -98,7 +98,7 @@ struct Portees::DoubleMarche {
                 butGauche = true;
                 continue;
             }
-            if (++sauts > PORTEE_SAUTS_MAX) {
+            if (++sauts > PORTEE_SAUTS_MAX || portees.Arreter()) {
                 trop = true;
                 return;
             }

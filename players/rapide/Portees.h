@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Arret.h"
 #include "PositionBits.h"
 
 namespace rapide {
@@ -21,7 +22,7 @@ constexpr int32_t PORTEE_SAUTS_MAX = 100000;
 
 class Portees {
   public:
-    explicit Portees(const RegleSaut& saut) : saut_(saut) {}
+    Portees(const RegleSaut& saut, Arret& arret) : saut_(saut), arret_(arret) {}
 
     // The walk towards the right goal (Max) or the left one. The position's men are lifted and
     // put back as the walk goes: it is the same once the walk is done.
@@ -46,8 +47,14 @@ class Portees {
     };
     static constexpr uint32_t TAILLE_MEMOIRE = 1u << 14; // small: it must stay in cache
 
+    // Whether the caller asked to stop, looked at once every few thousand jumps (a walk may
+    // make 100 000). A stopped walk ends as the guard ends it: nothing on its way is kept.
+    bool Arreter() { return (++sautsVus_ & 4095u) == 0 && arret_.Demande(); }
+
     const RegleSaut& saut_;
+    Arret& arret_;
     std::vector<Etape> memoire_ = std::vector<Etape>(TAILLE_MEMOIRE);
+    uint32_t sautsVus_ = 0;
 };
 
 } // namespace rapide

@@ -15,7 +15,9 @@ static_assert(ProfondeursTiennent(), "a roster depth needs more levels of succes
 
 Recherche::Recherche() = default;
 
-void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur) {
+void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
+                         const std::atomic<bool>* arret) {
+    arret_ = {arret, false};
     const FicheJoueur& fiche = FicheDe(type);
     cote_ = cote;
     profondeurMax_ = profondeur;
@@ -40,7 +42,9 @@ bool Recherche::Perdue() const {
 
 Reponse Recherche::Racine(const Damier& racine) {
     Reponse reponse{0, racine, 0};
-    if (profondeurMax_ == 0) {
+    if (arret_.Demande()) {
+        // stopped before it began
+    } else if (profondeurMax_ == 0) {
         reponse.valeur = Evaluer();
     } else if (Perdue()) {
         reponse.valeur = -VICTOIRE;
@@ -57,7 +61,7 @@ Reponse Recherche::Racine(const Damier& racine) {
             for (int32_t i = 0; i < liste.Nombre(); ++i) {
                 const int32_t v = EnfantFenetreNulle(0, liste, liste[i], feuilles, fenetre.alpha,
                                                      fenetre.beta, i == 0);
-                if (fenetre.Retenir(v, i)) break;
+                if (arret_.vu || fenetre.Retenir(v, i)) break;
             }
             reponse.valeur = fenetre.meilleur;
             const int32_t choix = fenetre.rang == AUCUN ? 0 : fenetre.rang;
@@ -65,11 +69,17 @@ Reponse Recherche::Racine(const Damier& racine) {
         }
     }
     reponse.noeuds = noeuds_;
+    if (arret_.vu) {
+        reponse.valeur = 0;
+        reponse.choisi = racine;
+        reponse.interrompue = true;
+    }
     return reponse;
 }
 
 int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
     ++noeuds_;
+    if (arret_.Demande()) return 0; // the value means nothing: every caller unwinds
     const bool max = profondeur % 2 == 0;
     if (max ? Perdue() : Gagnee()) return max ? -VICTOIRE : VICTOIRE;
 
@@ -108,6 +118,7 @@ int32_t Recherche::NoeudALaDemande(int32_t profondeur, int32_t alpha, int32_t be
         const Coup coup = liste[i];
         const int32_t v = EnfantFenetreNulle(profondeur, liste, coup, feuilles, fenetre.alpha,
                                              fenetre.beta, fenetre.rang == AUCUN);
+        if (arret_.vu) return 0;
         if (fenetre.Retenir(v, coup.rang)) break;
     }
     return Conclure(cleNoeud, profondeur, fenetre);
@@ -129,6 +140,7 @@ int32_t Recherche::NoeudComplet(int32_t profondeur, int32_t alpha, int32_t beta,
         const Coup& coup = liste[niveau.ordre[q]];
         const int32_t v = EnfantFenetreNulle(profondeur, liste, coup, feuilles, fenetre.alpha,
                                              fenetre.beta, q == 0);
+        if (arret_.vu) return 0;
         if (fenetre.Retenir(v, coup.rang)) {
             if (niveau.tueurs[0] != coup.delta) {
                 niveau.tueurs[1] = niveau.tueurs[0];
@@ -180,7 +192,9 @@ int32_t Recherche::NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta
         }
         ++noeuds_;
         poseValuee = poseValuee || coup.pose != AUCUN;
-        if (fenetre.Retenir(Feuille(liste, coup, egaux, feuilles), coup.rang)) break;
+        const int32_t v = Feuille(liste, coup, egaux, feuilles);
+        if (arret_.vu) return 0;
+        if (fenetre.Retenir(v, coup.rang)) break;
     }
     if (liste.Nombre() == 0) return SansSuccesseur(cleNoeud, profondeur);
     return Conclure(cleNoeud, profondeur, fenetre);
@@ -231,13 +245,19 @@ int32_t Recherche::EnfantFenetreNulle(int32_t profondeur, const ListeCoups& list
 // A node with no successor is worth its own evaluation.
 int32_t Recherche::SansSuccesseur(uint64_t cleNoeud, int32_t profondeur) {
     const int32_t v = Evaluer();
-    table_.Stocker(cleNoeud, profondeur, v, Exacte, AUCUN);
+    Stocker(cleNoeud, profondeur, v, Exacte, AUCUN);
     return v;
 }
 
 int32_t Recherche::Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre& fenetre) {
-    table_.Stocker(cleNoeud, profondeur, fenetre.meilleur, fenetre.Drapeau(), fenetre.rang);
+    Stocker(cleNoeud, profondeur, fenetre.meilleur, fenetre.Drapeau(), fenetre.rang);
     return fenetre.meilleur;
+}
+
+// A stopped search's values mean nothing: none goes into the table.
+void Recherche::Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
+                        int32_t rang) {
+    if (!arret_.vu) table_.Stocker(cleNoeud, profondeur, valeur, drapeau, rang);
 }
 
 } // namespace rapide

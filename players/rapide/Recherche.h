@@ -12,9 +12,11 @@
 //   (asking each later one first whether it beats the best so far) and keeps the first best,
 //   exactly as the literal search does;
 // - the evaluations are the literal ones (Evaluateur.h, Portees.h).
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
+#include "Arret.h"
 #include "Chercher.h"
 #include "Evaluateur.h"
 #include "ListeCoups.h"
@@ -29,9 +31,11 @@ class Recherche {
   public:
     Recherche();
 
-    // Sets a search up: the kind's rules, the position, the depth.
-    void Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur);
-    // The search of the position prepared, whose record is `racine`.
+    // Sets a search up: the kind's rules, the position, the depth, the caller's stop flag.
+    void Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
+                  const std::atomic<bool>* arret = nullptr);
+    // The search of the position prepared, whose record is `racine`. Stopped by the caller, it
+    // unwinds at once, keeps nothing it found on the way and answers `interrompue`.
     Reponse Racine(const Damier& racine);
 
     // For the engine's test helpers: the position as it stands, a new listing of its successors
@@ -92,6 +96,8 @@ class Recherche {
                                Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta,
                                bool premier);
     int32_t SansSuccesseur(uint64_t cleNoeud, int32_t profondeur);
+    void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
+                 int32_t rang);
     int32_t Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre& fenetre);
 
     // The search's parameters.
@@ -101,7 +107,8 @@ class Recherche {
 
     RegleSaut saut_;
     Position position_; // changed and restored move by move
-    Evaluateur evaluateur_{saut_};
+    Arret arret_;
+    Evaluateur evaluateur_{saut_, arret_};
     TableTransposition table_;
     std::vector<Niveau> niveaux_ = std::vector<Niveau>(NIVEAUX);
     uint64_t noeuds_ = 0;
