@@ -271,6 +271,22 @@ void CommeUnNeuf(MoteurRapide& moteur, const Requete& r, const std::string& quoi
 
 } // namespace
 
+// One engine serves a game's searches one after another, whatever their side and kind: its
+// kept memories (the walks', the evaluations' cache) change no answer, nor any node count.
+TEST(Moteurs, UnMoteurPourToutesLesRecherches) {
+    MoteurRapide moteur;
+    const Damier plateaux[] = {Plateau(Familles[0], 11), Plateau(Familles[1], 12),
+                               Plateau(Familles[4], 13)};
+    for (int32_t tour = 0; tour < 2; ++tour) // the second round meets every position again
+        for (const Damier& p : plateaux)
+            for (int32_t type = Simplet; type <= Introspect; ++type) {
+                const int32_t cote = (type + tour) % 2 == 0 ? CoteGauche : CoteDroit;
+                CommeUnNeuf(moteur, {p, cote, type},
+                            std::string("round ") + std::to_string(tour) + ", " +
+                                NomsJoueurs[type] + " side " + std::to_string(cote));
+            }
+}
+
 // A stop asked before the search: the fast engine answers at once that it stopped, with the
 // given position; the literal engine does not look at the flag.
 TEST(Moteurs, ArretDemandeAvantLaRecherche) {
