@@ -1,8 +1,8 @@
 #pragma once
-// The one way to ask a computer player for its move: a request (position, side, kind) in, an
-// answer (value, chosen position, nodes) out. The window, the computer games, the tournament,
-// the console and the bench call only this; whoever shows the value or plays the move sets
-// its own state from the answer.
+// The one way to ask a computer player for its move: a request (position, side, kind, and the
+// caller's stop flag if it has one) in, an answer (value, chosen position, nodes, whether it was
+// stopped) out. The window, the computer games, the tournament, the console and the bench call
+// only this; whoever shows the value or plays the move sets its own state from the answer.
 #include <atomic>
 #include <cstdint>
 
@@ -22,7 +22,8 @@ struct Reponse {
     int32_t valeur; // the position's value for that side: VICTOIRE won, -VICTOIRE lost
     Damier choisi;  // the position to play (the one given when there is nothing to play)
     uint64_t noeuds;
-    bool interrompue = false; // stopped by the caller: valeur means nothing, choisi is the given
+    bool interrompue = false; // stopped by the caller: valeur means nothing, choisi is the
+                              // position given
 };
 
 enum class Moteur {

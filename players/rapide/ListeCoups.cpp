@@ -42,8 +42,8 @@ void ListeCoups::PhaseSuivante() {
     case Sauts: {
         hauteur_ = 0;
         const int32_t balle = position_->balle;
+        // A goal's ball jumps no more; a ball with no man around it has no jump at all.
         if (balle < CASES_MAX && saut_->Entoure(position_->hommes, balle)) {
-            // (a goal's ball jumps no more)
             gen_ = position_->hommes;
             otes_ = Bits{};
             pile_[hauteur_++] = {balle, 0, 0, 0};
