@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Aides.h"
 #include "Chercher.h"
@@ -340,39 +341,43 @@ TEST(Moteurs, ArretDepuisUnAutreFil) {
     CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
 }
 
-// A walk the caller stops keeps nothing: with the flag down again (the next search), the same
-// evaluator gives a fresh one's values and the position is whole. On these boards the stop cuts
-// the walks short of their result, so a kept value would show.
-TEST(Moteurs, PorteeArreteeRienNeReste) {
-    const std::atomic<bool> leve{true};
-    int32_t differentes = 0; // cases where the cut walk's value is not the whole walk's
+namespace {
+
+// Boards whose reach walks run long (no man on the edge columns, so no goal ends them early).
+std::vector<Damier> LonguesMarches() {
+    std::vector<Damier> plateaux;
     for (const uint32_t graine : {7u, 27u, 38u}) {
         Damier p = DamierEncombre(graine * 7919u, graine == 7 ? 35 : 40, XY(10, 10));
-        for (int32_t y = 1; y <= 19; ++y) { // no goal ends the walks early
+        for (int32_t y = 1; y <= 19; ++y) {
             ViderCase(p, XY(1, y));
             ViderCase(p, XY(19, y));
         }
+        plateaux.push_back(p);
+    }
+    return plateaux;
+}
+
+} // namespace
+
+// An evaluation the caller stops (before its walks) is not kept in the cache: with the flag down
+// again (the next search), the same evaluator gives a fresh one's values.
+TEST(Moteurs, EvaluationArreteeRienNeReste) {
+    const std::atomic<bool> leve{true};
+    const auto saut = std::make_unique<rapide::RegleSaut>();
+    for (const Damier& p : LonguesMarches())
         for (const RegleEvaluation regle :
              {RegleEvaluation::PorteesSomme, RegleEvaluation::ColonnePlusPortee})
             for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-                SCOPED_TRACE(testing::Message() << "seed " << graine << " rule "
-                                                << static_cast<int32_t>(regle) << " side " << cote);
-                const auto saut = std::make_unique<rapide::RegleSaut>();
                 rapide::Arret arret{&leve, false}, jamais;
                 rapide::Evaluateur arretable(*saut, arret), neuf(*saut, jamais);
                 arretable.Preparer(cote, regle);
                 neuf.Preparer(cote, regle);
-                rapide::Position position, reference;
+                rapide::Position position;
                 position.Charger(p);
-                reference.Charger(p);
-                const int32_t coupee = arretable.Evaluer(position);
+                arretable.Evaluer(position);
                 ASSERT_TRUE(arret.vu);
-                EXPECT_TRUE(position.VersDamier() == reference.VersDamier());
                 arret = {};
-                const int32_t entiere = neuf.Evaluer(reference);
-                differentes += coupee != entiere;
-                EXPECT_EQ(arretable.Evaluer(position), entiere);
+                EXPECT_EQ(arretable.Evaluer(position), neuf.Evaluer(position))
+                    << "rule " << static_cast<int32_t>(regle) << " side " << cote;
             }
-    }
-    EXPECT_GT(differentes, 0) << "no stop cut a walk short of its result";
 }

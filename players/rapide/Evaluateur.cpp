@@ -55,7 +55,7 @@ int32_t Evaluateur::Evaluer(Position& position) {
     EntreeEval& entree = cache_[cleCache & (TAILLE_CACHE - 1)];
     if (entree.cle == cleCache) return entree.valeur;
     const int32_t valeur = ValeurPortees(position);
-    if (!arret_.vu) entree = {cleCache, valeur}; // a stopped walk's value means nothing
+    if (!arret_.vu) entree = {cleCache, valeur}; // a stopped evaluation's value means nothing
     return valeur;
 }
 

@@ -7,7 +7,7 @@ namespace {
 struct Issue {
     int32_t resultat;
     int32_t sauts; // landing jumps made
-    bool limite;   // the guard (or the caller's stop) ended the walk inside
+    bool limite;   // the guard ended the walk inside
 };
 
 } // namespace
@@ -37,7 +37,7 @@ template <bool Max, bool Memo> struct Portees::Marche {
                 break;
             }
             if (arrivee >= CASES_MAX) continue; // the other goal changes nothing
-            if (faits == reste || portees.Arreter()) return {meilleur, faits, true};
+            if (faits == reste) return {meilleur, faits, true};
             ++faits;
             const int32_t pas = DirectionsSaut[j];
             const uint64_t ligne = BasculeLigne(position.hommes, b, pas, arrivee);
@@ -62,6 +62,7 @@ template <bool Max, bool Memo> struct Portees::Marche {
 template <bool Max> int32_t Portees::Portee(Position& position) {
     if (position.balle == BUT_GAUCHE) return -20;
     if (position.balle == BUT_DROIT) return 20;
+    if (arret_.Demande()) return 0;
     if (Clairseme(position)) {
         Marche<Max, false> marche{*this, position, 0};
         return marche.Explore(position.balle, PORTEE_SAUTS_MAX).resultat;
@@ -98,7 +99,7 @@ struct Portees::DoubleMarche {
                 butGauche = true;
                 continue;
             }
-            if (++sauts > PORTEE_SAUTS_MAX || portees.Arreter()) {
+            if (++sauts > PORTEE_SAUTS_MAX) {
                 trop = true;
                 return;
             }
@@ -112,6 +113,7 @@ struct Portees::DoubleMarche {
 };
 
 bool Portees::SommeDesDeux(Position& position, int32_t& somme) {
+    if (arret_.Demande()) return false;
     const int32_t colonne = Colonne[position.balle];
     DoubleMarche marche{*this, position, 0, false, false, false, colonne, colonne};
     marche.Explore(position.balle);

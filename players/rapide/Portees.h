@@ -25,7 +25,9 @@ class Portees {
     Portees(const RegleSaut& saut, Arret& arret) : saut_(saut), arret_(arret) {}
 
     // The walk towards the right goal (Max) or the left one. The position's men are lifted and
-    // put back as the walk goes: it is the same once the walk is done.
+    // put back as the walk goes: it is the same once the walk is done. A walk takes a few
+    // milliseconds at most: the caller's stop flag is read before it starts, not within; a walk
+    // not made gives 0, a value that means nothing.
     template <bool Max> int32_t Portee(Position& position);
     // Both walks' results added, from one pass over the chains, for a board with few men; false
     // when the guard stops the pass (the walks must then run apart).
@@ -47,14 +49,9 @@ class Portees {
     };
     static constexpr uint32_t TAILLE_MEMOIRE = 1u << 14; // small: it must stay in cache
 
-    // Whether the caller asked to stop, looked at once every few thousand jumps (a walk may
-    // make 100 000). A stopped walk ends as the guard ends it: nothing on its way is kept.
-    bool Arreter() { return (++sautsVus_ & 4095u) == 0 && arret_.Demande(); }
-
     const RegleSaut& saut_;
     Arret& arret_;
     std::vector<Etape> memoire_ = std::vector<Etape>(TAILLE_MEMOIRE);
-    uint32_t sautsVus_ = 0;
 };
 
 } // namespace rapide
