@@ -30,7 +30,7 @@ class Portees {
     // not made gives 0, a value that means nothing.
     template <bool Max> int32_t Portee(Position& position);
     // Both walks' results added, from one pass over the chains, for a board with few men; false
-    // when the guard stops the pass (the walks must then run apart).
+    // when the guard stops the pass (the walks must then run apart) or the caller has stopped.
     bool SommeDesDeux(Position& position, int32_t& somme);
 
     // Few men: the walks are short, and the memory would cost more than it saves.

@@ -61,7 +61,7 @@ Reponse Recherche::Racine(const Damier& racine) {
             for (int32_t i = 0; i < liste.Nombre(); ++i) {
                 const int32_t v = EnfantFenetreNulle(0, liste, liste[i], feuilles, fenetre.alpha,
                                                      fenetre.beta, i == 0);
-                if (arret_.Demande() || fenetre.Retenir(v, i)) break;
+                if (arret_.vu || fenetre.Retenir(v, i)) break;
             }
             reponse.valeur = fenetre.meilleur;
             const int32_t choix = fenetre.rang == AUCUN ? 0 : fenetre.rang;
@@ -193,8 +193,7 @@ int32_t Recherche::NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta
         ++noeuds_;
         poseValuee = poseValuee || coup.pose != AUCUN;
         const int32_t v = Feuille(liste, coup, egaux, feuilles);
-        if (arret_.Demande()) return 0; // a thousand leaves may each walk for a while
-
+        if (arret_.vu) return 0; // a leaf's walk saw the stop
         if (fenetre.Retenir(v, coup.rang)) break;
     }
     if (liste.Nombre() == 0) return SansSuccesseur(cleNoeud, profondeur);
