@@ -22,15 +22,19 @@ template <bool Max, bool Memo> struct Portees::Marche {
         constexpr int32_t but = Max ? BUT_DROIT : BUT_GAUCHE;
         constexpr int32_t extreme = Max ? 20 : -20;
         const uint64_t cleEtat = cleHommes ^ CLES.balle[b] ^ (Max ? 0x5bd1e995ull : 0);
-        Etape& etape = portees.memoire_[cleEtat & (TAILLE_MEMOIRE - 1)];
-        if constexpr (Memo)
+        if constexpr (Memo) {
+            const Etape& etape = portees.memoire_[cleEtat & (TAILLE_MEMOIRE - 1)];
             if (etape.cle == cleEtat && etape.max == Max && etape.sauts <= reste)
                 return {etape.resultat, etape.sauts, false};
+        }
+        // Kept in registers across the recursive calls, rather than read again through `this`.
+        const RegleSaut& saut = portees.saut_;
+        Bits& hommes = position.hommes;
         int32_t meilleur = Colonne[b];
-        if (!portees.saut_.Entoure(position.hommes, b)) return {meilleur, 0, false};
+        if (!saut.Entoure(hommes, b)) return {meilleur, 0, false};
         int32_t faits = 0;
         for (int32_t j = 0; j < 8; ++j) {
-            const int32_t arrivee = portees.saut_.Saut(position.hommes, b, j);
+            const int32_t arrivee = saut.Saut(hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == but) {
                 meilleur = extreme;
@@ -40,10 +44,10 @@ template <bool Max, bool Memo> struct Portees::Marche {
             if (faits == reste) return {meilleur, faits, true};
             ++faits;
             const int32_t pas = DirectionsSaut[j];
-            const uint64_t ligne = BasculeLigne(position.hommes, b, pas, arrivee);
+            const uint64_t ligne = BasculeLigne(hommes, b, pas, arrivee);
             if constexpr (Memo) cleHommes ^= ligne;
             const Issue suite = Explore(arrivee, reste - faits);
-            BasculeLigne(position.hommes, b, pas, arrivee);
+            BasculeLigne(hommes, b, pas, arrivee);
             if constexpr (Memo) cleHommes ^= ligne;
             faits += suite.sauts;
             if (suite.resultat == extreme) {
@@ -54,7 +58,9 @@ template <bool Max, bool Memo> struct Portees::Marche {
                 meilleur = suite.resultat;
             if (suite.limite) return {meilleur, faits, true};
         }
-        if constexpr (Memo) etape = {cleEtat, faits, static_cast<int8_t>(meilleur), Max};
+        if constexpr (Memo)
+            portees.memoire_[cleEtat & (TAILLE_MEMOIRE - 1)] = {cleEtat, faits,
+                                                                static_cast<int8_t>(meilleur), Max};
         return {meilleur, faits, false};
     }
 };

@@ -105,8 +105,8 @@ class Recherche {
     int32_t profondeurMax_ = 1;
     RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
 
-    RegleSaut saut_;
     Position position_; // changed and restored move by move
+    RegleSaut saut_;
     Arret arret_;
     Evaluateur evaluateur_{saut_, arret_};
     TableTransposition table_;
