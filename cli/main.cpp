@@ -155,7 +155,7 @@ int CommandeEval(const Options& o) {
 
 const char* NomRaison(RaisonFin r) {
     switch (r) {
-    case RaisonFin::Balle:
+    case RaisonFin::BalleArrivee:
         return "ball";
     case RaisonFin::Temps:
         return "time";

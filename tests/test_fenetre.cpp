@@ -425,8 +425,8 @@ TEST_F(Fenetre, EnregistrerSelonLaCible) {
     Met(p);
     const std::string texte = EcritDamierTexte(p);
     auto contenu = [](const fs::path& c) {
-        std::ifstream f(c, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
+        std::ifstream fichier(c, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(fichier), {});
     };
 
     std::ofstream(dossier / "ailleurs" / "vrai.korv") << "old\n";

@@ -303,10 +303,10 @@ TEST_F(PartieMachine, OrdreDesRegles) {
     } cas[] = {
         {"right clock first, even with the ball on column 1", XY(1, 4), 0, 5, 0, 10, 1,
          RaisonFin::Temps},
-        {"column 19 with the left clock out", XY(19, 4), 5, 0, 0, 10, 1, RaisonFin::Balle},
+        {"column 19 with the left clock out", XY(19, 4), 5, 0, 0, 10, 1, RaisonFin::BalleArrivee},
         {"left clock out", 180, 7, 0, 0, 10, 2, RaisonFin::Temps},
-        {"left goal", BUT_GAUCHE, 0, 0, 0, 10, 2, RaisonFin::Balle},
-        {"right goal", BUT_DROIT, 0, 0, 0, 10, 1, RaisonFin::Balle},
+        {"left goal", BUT_GAUCHE, 0, 0, 0, 10, 2, RaisonFin::BalleArrivee},
+        {"right goal", BUT_DROIT, 0, 0, 0, 10, 1, RaisonFin::BalleArrivee},
         {"300 moves go on", 180, 4, 4, 0, 300, 0, RaisonFin::Coups},
         {"the 301st is a draw", 180, 0, 0, 0, 301, 3, RaisonFin::Coups},
         {"only the minutes count", 180, 0, 1, 1, 10, 0, RaisonFin::Coups},

@@ -24,7 +24,7 @@ int32_t Evaluateur::ValeurBalle(int32_t b) const {
     const int32_t gagnant = GagnantSelonBalle(b);
     const int32_t decide = gagnant == CoteGauche ? VICTOIRE : -VICTOIRE;
     switch (evaluation_) {
-    case RegleEvaluation::Colonne:
+    case RegleEvaluation::ColonneDeLaBalle:
         return PourMoteur(gagnant != 0 ? decide : Colonne[b]);
     case RegleEvaluation::Decidee:
         return PourMoteur(gagnant != 0 ? decide : 0);
@@ -36,7 +36,7 @@ int32_t Evaluateur::ValeurBalle(int32_t b) const {
 
 int32_t Evaluateur::Evaluer(Position& position) {
     switch (evaluation_) {
-    case RegleEvaluation::Colonne:
+    case RegleEvaluation::ColonneDeLaBalle:
     case RegleEvaluation::Decidee:
     case RegleEvaluation::ColonneSeule:
         return ValeurBalle(position.balle);

@@ -37,7 +37,8 @@ class Evaluateur {
     // Whether the evaluation reads the ball's place alone: a placement keeps the ball where it
     // is, so every placement of a node gets the node's own value.
     bool PlacementsEgaux() const {
-        return evaluation_ == RegleEvaluation::Colonne || evaluation_ == RegleEvaluation::Decidee ||
+        return evaluation_ == RegleEvaluation::ColonneDeLaBalle ||
+               evaluation_ == RegleEvaluation::Decidee ||
                evaluation_ == RegleEvaluation::ColonneSeule;
     }
 
@@ -71,7 +72,7 @@ class Evaluateur {
     static constexpr uint32_t TAILLE_CACHE = 1u << 15; // 0.5 MB
 
     int32_t cote_ = CoteGauche;
-    RegleEvaluation evaluation_ = RegleEvaluation::Colonne;
+    RegleEvaluation evaluation_ = RegleEvaluation::ColonneDeLaBalle;
     uint64_t cleEvaluation_ = 0; // the side and the kind of evaluation, in the cache's keys
     // It outlives the search: a game's searches meet the same positions again, and a value
     // depends only on the position, the side and the kind of evaluation.
