@@ -1,0 +1,257 @@
+#include "Solveur.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t INFINI = 100'000'000;
+constexpr uint32_t BUCKET = 4; // entries looked at for one key
+
+constexpr ValeurNoeud PROUVE{0, INFINI, 0};
+constexpr ValeurNoeud REFUTE{INFINI, 0, 0};
+constexpr ValeurNoeud NEUF{1, 1, 0};
+
+// Sums of unsolved children stay below INFINI, which means solved.
+uint32_t Somme(uint64_t s) {
+    return static_cast<uint32_t>(std::min<uint64_t>(s, INFINI - 1));
+}
+
+uint32_t Borne(uint64_t s) {
+    return static_cast<uint32_t>(std::min<uint64_t>(s, INFINI));
+}
+
+} // namespace
+
+Solveur::Solveur(const ReglagesSolveur& reglages)
+    : reglages_(reglages), table_(std::size_t{1} << std::clamp(reglages.bitsTable, 4, 30)),
+      cadres_(static_cast<std::size_t>(std::clamp(reglages.pliesMax, 1, PLIES_LIMITE)) + 2) {
+    reglages_.pliesMax = std::clamp(reglages_.pliesMax, 1, PLIES_LIMITE);
+}
+
+uint64_t Solveur::CleNoeud(uint64_t cleDamier, int32_t trait, int32_t reste) const {
+    return cleDamier ^ CODES_ZOBRIST.trait[trait] ^ CODES_ZOBRIST.attaquant[attaquant_] ^
+           CODES_ZOBRIST.reste[reste];
+}
+
+const Solveur::EntreeTable* Solveur::Lire(uint64_t cle) const {
+    const std::size_t debut = static_cast<std::size_t>(cle) & (table_.size() - 1) & ~(BUCKET - 1);
+    for (std::size_t i = debut; i < debut + BUCKET; ++i)
+        if (table_[i].cle == cle) return &table_[i];
+    return nullptr;
+}
+
+// The entry of the same node is updated; otherwise the one with the least work behind it goes.
+void Solveur::Ecrire(uint64_t cle, const ValeurNoeud& v, uint64_t travail) {
+    const std::size_t debut = static_cast<std::size_t>(cle) & (table_.size() - 1) & ~(BUCKET - 1);
+    std::size_t cible = debut;
+    for (std::size_t i = debut; i < debut + BUCKET; ++i) {
+        if (table_[i].cle == cle) {
+            cible = i;
+            break;
+        }
+        if (table_[i].travail < table_[cible].travail) cible = i;
+    }
+    table_[cible] = {cle, v.pn, v.dn,
+                     static_cast<uint32_t>(std::min<uint64_t>(travail, UINT32_MAX)), v.distance};
+}
+
+ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t reste,
+                         std::size_t ply, uint32_t seuilPn, uint32_t seuilDn, bool developper) {
+    const uint64_t cleNoeud = CleNoeud(cle, trait, reste);
+    if (!developper)
+        if (const EntreeTable* e = Lire(cleNoeud); e && (e->pn == 0 || e->dn == 0))
+            return {e->pn, e->dn, e->distance};
+    if (noeuds_ >= limite_) {
+        abandon_ = true;
+        return NEUF;
+    }
+    const uint64_t debut = noeuds_++;
+    if ((noeuds_ & 4095) == 0 && avancement_) avancement_({noeuds_, pliesCourants_});
+
+    Cadre& c = cadres_[ply];
+    const bool ou = trait == attaquant_; // the attacker needs one good move, the defender all
+    const int32_t autre = 3 - trait;
+    auto conclure = [&](ValeurNoeud v) {
+        Ecrire(cleNoeud, v, noeuds_ - debut);
+        return v;
+    };
+    // The value of a child not yet searched.
+    auto initiale = [&](uint64_t cleFils) -> ValeurNoeud {
+        if (reste == 1) return REFUTE; // at the limit and not won
+        if (const EntreeTable* e = Lire(CleNoeud(cleFils, autre, reste - 1)))
+            return {e->pn, e->dn, e->distance};
+        return NEUF;
+    };
+
+    c.fils.clear();
+    const bool complet = EnumererChaines(d, cle, c.etapes, c.index, reglages_.limiteChaines);
+    for (std::size_t i = 0; i < c.etapes.size(); ++i) {
+        const int32_t g = Gagnant(c.etapes[i].d);
+        const ValeurNoeud v = g == attaquant_ ? PROUVE
+                              : g != 0        ? REFUTE
+                                              : initiale(c.etapes[i].cle);
+        c.fils.push_back({c.etapes[i].cle, v, -1, static_cast<int32_t>(i)});
+        // One winning move settles the node; it stays last in the list for Choix.
+        if (ou && v.pn == 0) return conclure({0, INFINI, v.distance + 1});
+        if (!ou && v.dn == 0) return conclure(REFUTE);
+    }
+    if (!complet) {
+        ++incomplets_;
+        return conclure(REFUTE); // some moves unknown: nothing can be shown here
+    }
+    // A placement never moves the ball: with one ply left it cannot win for the attacker.
+    if (!(ou && reste == 1)) {
+        for (int32_t k = 0; k < NombreCases; ++k) {
+            if (EtatCase(d, k) != Vide) continue;
+            const uint64_t cleFils = cle ^ CODES_ZOBRIST.homme[k];
+            const ValeurNoeud v = initiale(cleFils);
+            c.fils.push_back({cleFils, v, k, -1});
+            if (ou && v.pn == 0) return conclure({0, INFINI, v.distance + 1});
+            if (!ou && v.dn == 0) return conclure(REFUTE);
+        }
+    } else if (c.fils.empty()) {
+        return conclure(REFUTE);
+    }
+    if (c.fils.empty()) return conclure(REFUTE); // no move at all: won by neither side
+
+    for (;;) {
+        // The node's numbers, the child to search and the runner-up's number.
+        uint64_t somme = 0;
+        uint32_t meilleur = INFINI + 1, second = INFINI;
+        std::size_t choisi = 0;
+        uint32_t distance = ou ? UINT32_MAX : 0;
+        for (std::size_t i = 0; i < c.fils.size(); ++i) {
+            const ValeurNoeud& v = c.fils[i].v;
+            const uint32_t cle1 = ou ? v.pn : v.dn;
+            somme += ou ? v.dn : v.pn;
+            if (cle1 < meilleur) {
+                second = meilleur;
+                meilleur = cle1;
+                choisi = i;
+            } else if (cle1 < second) {
+                second = cle1;
+            }
+            if (v.pn == 0)
+                distance = ou ? std::min(distance, v.distance) : std::max(distance, v.distance);
+        }
+        second = std::min(second, INFINI);
+        ValeurNoeud n{};
+        if (ou) {
+            n.pn = meilleur;
+            n.dn = meilleur == 0 ? INFINI : meilleur >= INFINI ? 0 : Somme(somme);
+        } else {
+            n.dn = meilleur;
+            n.pn = meilleur == 0 ? INFINI : meilleur >= INFINI ? 0 : Somme(somme);
+        }
+        if (n.pn == 0) n.distance = distance + 1;
+        if (n.pn >= seuilPn || n.dn >= seuilDn) return conclure(n);
+
+        Fils& f = c.fils[choisi];
+        uint32_t seuilPnFils, seuilDnFils;
+        if (ou) {
+            seuilPnFils = std::min(seuilPn, second + 1);
+            seuilDnFils = seuilDn >= INFINI ? INFINI : Borne(uint64_t{seuilDn} - n.dn + f.v.dn);
+        } else {
+            seuilDnFils = std::min(seuilDn, second + 1);
+            seuilPnFils = seuilPn >= INFINI ? INFINI : Borne(uint64_t{seuilPn} - n.pn + f.v.pn);
+        }
+        Damier q = f.etape >= 0 ? c.etapes[static_cast<std::size_t>(f.etape)].d : d;
+        if (f.pose >= 0) PoserPierre(q, f.pose);
+        const ValeurNoeud v =
+            Mid(q, f.cle, autre, reste - 1, ply + 1, seuilPnFils, seuilDnFils, false);
+        if (abandon_) return n; // unfinished: nothing is recorded
+        c.fils[choisi].v = v;
+    }
+}
+
+ValeurNoeud Solveur::Developper(const Damier& d, int32_t trait, int32_t reste) {
+    return Mid(d, CleDamier(d), trait, reste, 0, INFINI, INFINI, true);
+}
+
+int32_t Solveur::Choix(bool attaquantAuTrait) const {
+    int32_t choisi = -1;
+    const std::vector<Fils>& fils = cadres_[0].fils;
+    for (std::size_t i = 0; i < fils.size(); ++i) {
+        if (fils[i].v.pn != 0) continue;
+        if (choisi < 0 ||
+            (attaquantAuTrait
+                 ? fils[i].v.distance < fils[static_cast<std::size_t>(choisi)].v.distance
+                 : fils[i].v.distance > fils[static_cast<std::size_t>(choisi)].v.distance))
+            choisi = static_cast<int32_t>(i);
+    }
+    return choisi;
+}
+
+Successeur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
+    const Cadre& c = cadres_[0];
+    const Fils& f = c.fils[static_cast<std::size_t>(i)];
+    Successeur s{d, {}};
+    if (f.pose >= 0) {
+        PoserPierre(s.d, f.pose);
+        s.coup.pose = f.pose;
+    } else {
+        s.d = c.etapes[static_cast<std::size_t>(f.etape)].d;
+        s.coup = CheminEtape(c.etapes, f.etape, CaseBalle(d));
+    }
+    return s;
+}
+
+// The line of a proven root: the attacker's shortest wins, the defender's longest answers.
+std::vector<Coup> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
+    std::vector<Coup> ligne;
+    limite_ = noeuds_ + reglages_.noeudsMax;
+    for (; reste > 0 && Gagnant(d) == 0; --reste, trait = 3 - trait) {
+        const ValeurNoeud v = Developper(d, trait, reste);
+        if (abandon_ || v.pn != 0) break;
+        const int32_t i = Choix(trait == attaquant_);
+        if (i < 0) break;
+        Successeur s = FilsDeRacine(d, i);
+        ligne.push_back(std::move(s.coup));
+        d = s.d;
+    }
+    return ligne;
+}
+
+ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
+    ResultatPreuve r;
+    noeuds_ = 0;
+    incomplets_ = 0;
+    abandon_ = false;
+    limite_ = reglages_.noeudsMax;
+    const int32_t gagnant = Gagnant(d);
+    if (gagnant != 0) { // already over
+        r.verdict = gagnant == cote ? Verdict::Gain : Verdict::Perte;
+        r.plies = 0;
+        return r;
+    }
+    const uint64_t cle = CleDamier(d);
+    for (int32_t p = 1; p <= reglages_.pliesMax; ++p) {
+        attaquant_ = p % 2 == 1 ? cote : 3 - cote;
+        pliesCourants_ = p;
+        const ValeurNoeud v = Mid(d, cle, cote, p, 0, INFINI, INFINI, false);
+        if (abandon_) break;
+        if (v.pn == 0) {
+            r.verdict = attaquant_ == cote ? Verdict::Gain : Verdict::Perte;
+            r.plies = p;
+            r.noeuds = noeuds_;
+            r.incomplets = incomplets_;
+            r.ligne = Ligne(d, cote, p);
+            return r;
+        }
+    }
+    r.noeuds = noeuds_;
+    r.incomplets = incomplets_;
+    return r;
+}
+
+std::optional<Successeur> Solveur::Reponse(const Damier& d, int32_t cote, int32_t plies) {
+    if (Gagnant(d) != 0 || plies < 1 || plies > reglages_.pliesMax) return std::nullopt;
+    attaquant_ = cote;
+    abandon_ = false;
+    limite_ = noeuds_ + reglages_.noeudsMax;
+    const ValeurNoeud v = Developper(d, cote, plies);
+    if (abandon_ || v.pn != 0) return std::nullopt;
+    const int32_t i = Choix(true);
+    if (i < 0) return std::nullopt;
+    return FilsDeRacine(d, i);
+}
