@@ -451,3 +451,45 @@ TEST(Solveur, CommeLaRechercheExhaustiveATroisPlies) {
     EXPECT_GT(pertes, 0);
     EXPECT_GT(inconnus, 0);
 }
+
+// The positions of tests/solveur/, named after the side to move and its verdict: the short ones
+// against the full-width search, every win replayed against every reply. droit-perd-en-6 and
+// gauche-depart-inconnu take from seconds to minutes: they serve to measure the solver by hand.
+TEST(Solveur, PositionsDuDossier) {
+    struct Cas {
+        const char* fichier;
+        int32_t cote;
+        Verdict verdict;
+        int32_t plies;
+    };
+    const Cas cas[] = {
+        {"gauche-gagne-en-1.korv", CoteGauche, Verdict::Gain, 1},
+        {"gauche-gagne-en-3.korv", CoteGauche, Verdict::Gain, 3},
+        {"droit-perd-en-2.korv", CoteDroit, Verdict::Perte, 2},
+        {"gauche-gagne-en-5.korv", CoteGauche, Verdict::Gain, 5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        Damier d{};
+        std::string erreur;
+        ASSERT_EQ(
+            LitFichierPosition((std::string(BRANDOVEL_POSITIONS_SOLVEUR) + "/" + c.fichier).c_str(),
+                               d, erreur),
+            ResultatLecture::Lu)
+            << erreur;
+        Solveur s(Petits(5));
+        const ResultatPreuve r = s.Resoudre(d, c.cote);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.plies, c.plies);
+        if (c.plies <= 3) {
+            const Attendu a = Exhaustif(d, c.cote);
+            EXPECT_EQ(a.verdict, c.verdict);
+            EXPECT_EQ(a.plies, c.plies);
+        }
+        if (c.verdict == Verdict::Gain) {
+            int32_t reponses = 0;
+            RejouePreuve(s, d, c.cote, c.plies, reponses);
+            EXPECT_GT(reponses, c.plies == 1 ? 0 : 100) << "every reply answered";
+        }
+    }
+}

@@ -1,11 +1,14 @@
 #include "Solveur.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <sys/mman.h>
 
 namespace {
 
 constexpr uint32_t INFINI = 100'000'000;
-constexpr uint32_t BUCKET = 4; // entries looked at for one key
 
 constexpr ValeurNoeud PROUVE{0, INFINI, 0};
 constexpr ValeurNoeud REFUTE{INFINI, 0, 0};
@@ -22,10 +25,28 @@ uint32_t Borne(uint64_t s) {
 
 } // namespace
 
+// The table is read at random, a line per child: on huge pages its reads miss the address
+// cache far less often. When the memory cannot be had, a smaller table serves.
 Solveur::Solveur(const ReglagesSolveur& reglages)
-    : reglages_(reglages), table_(std::size_t{1} << std::clamp(reglages.bitsTable, 4, 30)),
+    : reglages_(reglages),
       cadres_(static_cast<std::size_t>(std::clamp(reglages.pliesMax, 1, PLIES_LIMITE)) + 2) {
     reglages_.pliesMax = std::clamp(reglages_.pliesMax, 1, PLIES_LIMITE);
+    constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
+    for (seaux_ = std::size_t{1} << (std::clamp(reglages.bitsTable, 4, 34) - 1); seaux_ > 1;
+         seaux_ /= 2) {
+        const std::size_t octets = seaux_ * sizeof(Seau);
+        void* p = std::aligned_alloc(octets >= GRANDE_PAGE ? GRANDE_PAGE : alignof(Seau), octets);
+        if (p == nullptr) continue;
+        if (octets >= GRANDE_PAGE) ::madvise(p, octets, MADV_HUGEPAGE);
+        table_.reset(static_cast<Seau*>(p));
+        break;
+    }
+    if (!table_) table_.reset(static_cast<Seau*>(std::aligned_alloc(alignof(Seau), sizeof(Seau))));
+    std::uninitialized_default_construct_n(table_.get(), seaux_);
+}
+
+void Solveur::Liberer::operator()(Seau* s) const {
+    std::free(s);
 }
 
 uint64_t Solveur::CleNoeud(uint64_t cleDamier, int32_t trait, int32_t reste) const {
@@ -34,25 +55,29 @@ uint64_t Solveur::CleNoeud(uint64_t cleDamier, int32_t trait, int32_t reste) con
 }
 
 const Solveur::EntreeTable* Solveur::Lire(uint64_t cle) const {
-    const std::size_t debut = static_cast<std::size_t>(cle) & (table_.size() - 1) & ~(BUCKET - 1);
-    for (std::size_t i = debut; i < debut + BUCKET; ++i)
-        if (table_[i].cle == cle) return &table_[i];
+    const Seau& s = table_[static_cast<std::size_t>(cle) & (seaux_ - 1)];
+    for (const EntreeTable& e : s.e)
+        if (e.cle == cle) return &e;
     return nullptr;
+}
+
+void Solveur::Precharger(uint64_t cle) const {
+    __builtin_prefetch(&table_[static_cast<std::size_t>(cle) & (seaux_ - 1)]);
 }
 
 // The entry of the same node is updated; otherwise the one with the least work behind it goes.
 void Solveur::Ecrire(uint64_t cle, const ValeurNoeud& v, uint64_t travail) {
-    const std::size_t debut = static_cast<std::size_t>(cle) & (table_.size() - 1) & ~(BUCKET - 1);
-    std::size_t cible = debut;
-    for (std::size_t i = debut; i < debut + BUCKET; ++i) {
-        if (table_[i].cle == cle) {
-            cible = i;
+    Seau& s = table_[static_cast<std::size_t>(cle) & (seaux_ - 1)];
+    EntreeTable* cible = &s.e[0];
+    for (EntreeTable& e : s.e) {
+        if (e.cle == cle) {
+            cible = &e;
             break;
         }
-        if (table_[i].travail < table_[cible].travail) cible = i;
+        if (e.travail < cible->travail) cible = &e;
     }
-    table_[cible] = {cle, v.pn, v.dn,
-                     static_cast<uint32_t>(std::min<uint64_t>(travail, UINT32_MAX)), v.distance};
+    *cible = {cle, v.pn, v.dn, static_cast<uint32_t>(std::min<uint64_t>(travail, UINT32_MAX)),
+              v.distance};
 }
 
 ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t reste,
@@ -83,34 +108,29 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
         return NEUF;
     };
 
+    // The children's keys first, their table lines fetched meanwhile; then their values.
     c.fils.clear();
     const bool complet = EnumererChaines(d, cle, c.etapes, c.index, reglages_.limiteChaines);
-    for (std::size_t i = 0; i < c.etapes.size(); ++i) {
-        const int32_t g = Gagnant(c.etapes[i].d);
-        const ValeurNoeud v = g == attaquant_ ? PROUVE
-                              : g != 0        ? REFUTE
-                                              : initiale(c.etapes[i].cle);
-        c.fils.push_back({c.etapes[i].cle, v, -1, static_cast<int32_t>(i)});
-        // One winning move settles the node; it stays last in the list for Choix.
-        if (ou && v.pn == 0) return conclure({0, INFINI, v.distance + 1});
-        if (!ou && v.dn == 0) return conclure(REFUTE);
+    for (std::size_t i = 0; i < c.etapes.size(); ++i)
+        c.fils.push_back({c.etapes[i].cle, NEUF, -1, static_cast<int32_t>(i)});
+    // A placement never moves the ball: with one ply left it cannot win for the attacker.
+    if (complet && !(ou && reste == 1))
+        for (int32_t k = 0; k < NombreCases; ++k)
+            if (EtatCase(d, k) == Vide)
+                c.fils.push_back({cle ^ CODES_ZOBRIST.homme[k], NEUF, k, -1});
+    if (reste > 1)
+        for (const Fils& f : c.fils)
+            Precharger(CleNoeud(f.cle, autre, reste - 1));
+    for (Fils& f : c.fils) {
+        const int32_t g = f.etape >= 0 ? Gagnant(c.etapes[static_cast<std::size_t>(f.etape)].d) : 0;
+        f.v = g == attaquant_ ? PROUVE : g != 0 ? REFUTE : initiale(f.cle);
+        // One winning move settles the node; Choix finds it, the only one proven so far.
+        if (ou && f.v.pn == 0) return conclure({0, INFINI, f.v.distance + 1});
+        if (!ou && f.v.dn == 0) return conclure(REFUTE);
     }
     if (!complet) {
         ++incomplets_;
         return conclure(REFUTE); // some moves unknown: nothing can be shown here
-    }
-    // A placement never moves the ball: with one ply left it cannot win for the attacker.
-    if (!(ou && reste == 1)) {
-        for (int32_t k = 0; k < NombreCases; ++k) {
-            if (EtatCase(d, k) != Vide) continue;
-            const uint64_t cleFils = cle ^ CODES_ZOBRIST.homme[k];
-            const ValeurNoeud v = initiale(cleFils);
-            c.fils.push_back({cleFils, v, k, -1});
-            if (ou && v.pn == 0) return conclure({0, INFINI, v.distance + 1});
-            if (!ou && v.dn == 0) return conclure(REFUTE);
-        }
-    } else if (c.fils.empty()) {
-        return conclure(REFUTE);
     }
     if (c.fils.empty()) return conclure(REFUTE); // no move at all: won by neither side
 

@@ -15,6 +15,7 @@
 // attacker and plies left, so the table serves every question and every depth.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,7 @@ enum class Verdict { Gain, Perte, Inconnu };
 struct ReglagesSolveur {
     uint64_t noeudsMax = 10'000'000; // nodes expanded before giving up
     int32_t pliesMax = 9;            // 1..PLIES_LIMITE
-    int32_t bitsTable = 22;          // 2^22 entries of 24 bytes: 96 MiB
+    int32_t bitsTable = 22;          // 2^22 entries, two to a 64-byte line: 128 MiB
     int32_t limiteChaines = LIMITE_CHAINES;
 };
 
@@ -68,7 +69,7 @@ class Solveur {
         avancement_ = std::move(rappel);
     }
 
-    std::size_t OctetsTable() const { return table_.size() * sizeof(EntreeTable); }
+    std::size_t OctetsTable() const { return seaux_ * sizeof(Seau); }
 
   private:
     struct EntreeTable {
@@ -77,6 +78,10 @@ class Solveur {
         uint32_t dn = 0;
         uint32_t travail = 0; // nodes spent under this one: the cheapest is replaced first
         uint32_t distance = 0;
+    };
+    // The entries a key may take, on one cache line: a lookup costs one memory read.
+    struct alignas(64) Seau {
+        EntreeTable e[2];
     };
     struct Fils {
         uint64_t cle; // of the position alone
@@ -93,6 +98,7 @@ class Solveur {
 
     uint64_t CleNoeud(uint64_t cleDamier, int32_t trait, int32_t reste) const;
     const EntreeTable* Lire(uint64_t cle) const;
+    void Precharger(uint64_t cle) const;
     void Ecrire(uint64_t cle, const ValeurNoeud& v, uint64_t travail);
 
     ValeurNoeud Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t reste, std::size_t ply,
@@ -107,7 +113,11 @@ class Solveur {
     std::vector<Coup> Ligne(Damier d, int32_t trait, int32_t reste);
 
     ReglagesSolveur reglages_;
-    std::vector<EntreeTable> table_;
+    struct Liberer {
+        void operator()(Seau* s) const;
+    };
+    std::unique_ptr<Seau[], Liberer> table_;
+    std::size_t seaux_ = 0; // a power of two
     std::vector<Cadre> cadres_;
     int32_t attaquant_ = CoteGauche;
     int32_t pliesCourants_ = 0;
