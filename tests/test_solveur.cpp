@@ -225,9 +225,10 @@ TEST(CoupsSolveur, ButsFinsDeChaineEtColonnesGagnantes) {
          {"ball 180-182", "ball 180-182-184", "ball 180-182-184-186"},
          {}},
         {"a landing on column 19 ends the chain",
-         Position(XY(17, 10), {XY(18, 10), XY(19, 11)}),
+         Position(XY(17, 10), {XY(18, 10), XY(18, 11)}),
          {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10))},
-         {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10)) + "-goal-right"}},
+         {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10)) + "-" +
+          std::to_string(XY(17, 12))}},
         {"placements on every empty cell, ball's aside",
          Position(20, {21}),
          {"man 0", "man 360"},
