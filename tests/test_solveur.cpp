@@ -385,6 +385,30 @@ TEST(Solveur, PositionsDessinees) {
     }
 }
 
+// A ball already on an edge column: the game is over, won for the side that column favours.
+TEST(Solveur, PartieDejaFinie) {
+    const struct {
+        int32_t balle;
+        int32_t cote;
+        Verdict verdict;
+    } cas[] = {
+        {XY(19, 5), CoteGauche, Verdict::Gain},
+        {XY(19, 5), CoteDroit, Verdict::Perte},
+        {XY(1, 19), CoteDroit, Verdict::Gain},
+        {XY(1, 19), CoteGauche, Verdict::Perte},
+    };
+    for (const auto& c : cas) {
+        Solveur s(Petits(3));
+        const Damier d =
+            Position(c.balle, {c.balle + 19 < CASES_MAX ? c.balle + 19 : c.balle - 19});
+        const ResultatPreuve r = s.Resoudre(d, c.cote);
+        EXPECT_EQ(r.verdict, c.verdict) << c.balle;
+        EXPECT_EQ(r.plies, 0) << c.balle;
+        EXPECT_TRUE(r.ligne.empty());
+        EXPECT_FALSE(s.Reponse(d, c.cote, 3).has_value()) << "no move after the end";
+    }
+}
+
 // The limits: a win longer than the plies allowed, too few nodes, or a winning chain that lies
 // beyond the chain limit is never claimed.
 TEST(Solveur, RienAuDelaDesLimites) {

@@ -32,7 +32,7 @@ Solveur::Solveur(const ReglagesSolveur& reglages)
       cadres_(static_cast<std::size_t>(std::clamp(reglages.pliesMax, 1, PLIES_LIMITE)) + 2) {
     reglages_.pliesMax = std::clamp(reglages_.pliesMax, 1, PLIES_LIMITE);
     constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
-    for (seaux_ = std::size_t{1} << (std::clamp(reglages.bitsTable, 4, 34) - 1); seaux_ > 1;
+    for (seaux_ = std::size_t{1} << (std::clamp(reglages.bitsTable, 4, 30) - 1); seaux_ > 1;
          seaux_ /= 2) {
         const std::size_t octets = seaux_ * sizeof(Seau);
         void* p = std::aligned_alloc(octets >= GRANDE_PAGE ? GRANDE_PAGE : alignof(Seau), octets);
