@@ -397,8 +397,7 @@ int Principal(int argc, char** argv) {
         ->check(ValidateurCote);
     cSolve
         ->add_option("--max-nodes", solve.noeuds,
-                     "nodes searched before giving up (default "
-                     "10000000)")
+                     "nodes searched before giving up (default 10000000)")
         ->check(CLI::Range(int64_t{1}, INT64_MAX));
     cSolve
         ->add_option("--max-plies", solve.plies,
