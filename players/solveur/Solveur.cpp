@@ -108,7 +108,7 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
         return NEUF;
     };
 
-    // The children's keys first, their table lines fetched meanwhile; then their values.
+    // The children's keys first, then their values, their table lines fetched ahead.
     c.fils.clear();
     const bool complet = EnumererChaines(d, cle, c.etapes, c.index, reglages_.limiteChaines);
     for (std::size_t i = 0; i < c.etapes.size(); ++i)
@@ -118,10 +118,15 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
         for (int32_t k = 0; k < NombreCases; ++k)
             if (EtatCase(d, k) == Vide)
                 c.fils.push_back({cle ^ CODES_ZOBRIST.homme[k], NEUF, k, -1});
-    if (reste > 1)
-        for (const Fils& f : c.fils)
-            Precharger(CleNoeud(f.cle, autre, reste - 1));
-    for (Fils& f : c.fils) {
+    // A few lines in flight at a time: asked all at once, they would queue behind each other.
+    constexpr std::size_t AVANCE = 24;
+    const std::size_t n = c.fils.size();
+    for (std::size_t i = 0; reste > 1 && i < std::min(AVANCE, n); ++i)
+        Precharger(CleNoeud(c.fils[i].cle, autre, reste - 1));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (reste > 1 && i + AVANCE < n)
+            Precharger(CleNoeud(c.fils[i + AVANCE].cle, autre, reste - 1));
+        Fils& f = c.fils[i];
         const int32_t g = f.etape >= 0 ? Gagnant(c.etapes[static_cast<std::size_t>(f.etape)].d) : 0;
         f.v = g == attaquant_ ? PROUVE : g != 0 ? REFUTE : initiale(f.cle);
         // One winning move settles the node; Choix finds it, the only one proven so far.
