@@ -110,7 +110,7 @@ bool Contient(const std::vector<Damier>& coups, const Damier& d) {
 // the plies left. Counts the answers checked.
 void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int32_t& reponses) {
     ASSERT_GE(plies, 1);
-    const std::optional<Successeur> r = s.Reponse(d, cote, plies);
+    const std::optional<SuccesseurSolveur> r = s.Reponse(d, cote, plies);
     ASSERT_TRUE(r.has_value()) << "no answer with " << plies << " plies left";
     ++reponses;
     ASSERT_TRUE(Contient(CoupsALaMain(d), r->d)) << TexteCoup(r->coup);
@@ -127,12 +127,12 @@ void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int3
 // The printed line is made of listed moves, in turn, and ends with the winner's ball home.
 void RejoueLigne(const Damier& depart, const ResultatPreuve& r, int32_t gagnant) {
     Damier d = depart;
-    for (const Coup& c : r.ligne) {
+    for (const CoupSolveur& c : r.ligne) {
         ASSERT_EQ(Gagnant(d), 0) << "the game was over before " << TexteCoup(c);
-        const ListeCoups l = ListerCoups(d);
-        const auto s =
-            std::find_if(l.successeurs.begin(), l.successeurs.end(),
-                         [&c](const Successeur& x) { return TexteCoup(x.coup) == TexteCoup(c); });
+        const CoupsSolveur l = ListerCoupsSolveur(d);
+        const auto s = std::find_if(
+            l.successeurs.begin(), l.successeurs.end(),
+            [&c](const SuccesseurSolveur& x) { return TexteCoup(x.coup) == TexteCoup(c); });
         ASSERT_NE(s, l.successeurs.end()) << TexteCoup(c);
         d = s->d;
     }
@@ -189,10 +189,10 @@ TEST(CoupsSolveur, MemesPositionsQueLaRegleDuDamierSansDoublon) {
         cas.push_back({"seeded", DamierEncombre(graine * 7919u, 6 + 2 * graine, 180)});
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const ListeCoups l = ListerCoups(c.d);
+        const CoupsSolveur l = ListerCoupsSolveur(c.d);
         ASSERT_TRUE(l.complete);
         std::set<std::vector<uint32_t>> solveur;
-        for (const Successeur& s : l.successeurs)
+        for (const SuccesseurSolveur& s : l.successeurs)
             EXPECT_TRUE(solveur.insert(Mots(s.d)).second) << "twice: " << TexteCoup(s.coup);
         std::set<std::vector<uint32_t>> main;
         for (const Damier& q : CoupsALaMain(c.d))
@@ -236,34 +236,36 @@ TEST(CoupsSolveur, ButsFinsDeChaineEtColonnesGagnantes) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const ListeCoups l = ListerCoups(c.d);
+        const CoupsSolveur l = ListerCoupsSolveur(c.d);
         std::vector<std::string> textes;
-        for (const Successeur& s : l.successeurs)
+        for (const SuccesseurSolveur& s : l.successeurs)
             textes.push_back(TexteCoup(s.coup));
         for (const std::string& t : c.presents)
             EXPECT_EQ(std::count(textes.begin(), textes.end(), t), 1) << t;
         for (const std::string& t : c.absents)
             EXPECT_EQ(std::count(textes.begin(), textes.end(), t), 0) << t;
     }
-    const ListeCoups deuxButs = ListerCoups(cas[1].d);
-    EXPECT_EQ(std::count_if(deuxButs.successeurs.begin(), deuxButs.successeurs.end(),
-                            [](const Successeur& s) { return CaseBalle(s.d) == BUT_GAUCHE; }),
-              1);
+    const CoupsSolveur deuxButs = ListerCoupsSolveur(cas[1].d);
+    EXPECT_EQ(
+        std::count_if(deuxButs.successeurs.begin(), deuxButs.successeurs.end(),
+                      [](const SuccesseurSolveur& s) { return CaseBalle(s.d) == BUT_GAUCHE; }),
+        1);
 }
 
 TEST(CoupsSolveur, TropDeChainesListeIncomplete) {
-    auto chaines = [](const ListeCoups& l) {
+    auto chaines = [](const CoupsSolveur& l) {
         return std::count_if(l.successeurs.begin(), l.successeurs.end(),
-                             [](const Successeur& s) { return s.coup.pose < 0; });
+                             [](const SuccesseurSolveur& s) { return s.coup.pose < 0; });
     };
     const Damier d = DamierEncombre(4 * 7919u, 25, 180); // some 3000 chain positions
-    const ListeCoups complete = ListerCoups(d);
+    const CoupsSolveur complete = ListerCoupsSolveur(d);
     ASSERT_TRUE(complete.complete);
     ASSERT_GT(chaines(complete), 3);
-    const ListeCoups partielle = ListerCoups(d, 3);
+    const CoupsSolveur partielle = ListerCoupsSolveur(d, 3);
     EXPECT_FALSE(partielle.complete);
     EXPECT_EQ(chaines(partielle), 3);
-    EXPECT_EQ(chaines(ListerCoups(d, static_cast<int32_t>(chaines(complete)))), chaines(complete));
+    EXPECT_EQ(chaines(ListerCoupsSolveur(d, static_cast<int32_t>(chaines(complete)))),
+              chaines(complete));
 }
 
 // ---- verdicts on positions drawn by hand ----

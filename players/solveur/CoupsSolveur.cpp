@@ -16,7 +16,7 @@ std::string NomCase(int32_t k) {
 
 } // namespace
 
-std::string TexteCoup(const Coup& c) {
+std::string TexteCoup(const CoupSolveur& c) {
     if (c.pose >= 0) return "man " + std::to_string(c.pose);
     std::string t = "ball";
     for (std::size_t i = 0; i < c.chemin.size(); ++i)
@@ -24,12 +24,12 @@ std::string TexteCoup(const Coup& c) {
     return t;
 }
 
-uint64_t CleDamier(const Damier& d) {
+uint64_t CleSolveur(const Damier& d) {
     uint64_t cle = 0;
     for (int32_t k = 0; k < CASES_MAX; ++k)
-        if (EtatCase(d, k) == Pierre) cle ^= CODES_ZOBRIST.homme[k];
+        if (EtatCase(d, k) == Pierre) cle ^= CLES_SOLVEUR.homme[k];
     const int32_t b = CaseBalle(d);
-    if (b <= BUT_DROIT) cle ^= CODES_ZOBRIST.balle[b];
+    if (b <= BUT_DROIT) cle ^= CLES_SOLVEUR.balle[b];
     return cle;
 }
 
@@ -41,12 +41,12 @@ void IndexEtapes::Vider() {
     occupees_ = 0;
 }
 
-int32_t IndexEtapes::Trouver(const std::vector<Etape>& etapes, const Damier& d,
+int32_t IndexEtapes::Trouver(const std::vector<EtapeChaine>& etapes, const Damier& d,
                              uint64_t cle) const {
     const std::size_t masque = cases_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(cle) & masque; cases_[i] >= 0;
          i = (i + 1) & masque) {
-        const Etape& e = etapes[static_cast<std::size_t>(cases_[i])];
+        const EtapeChaine& e = etapes[static_cast<std::size_t>(cases_[i])];
         if (e.cle == cle && e.d == d) return cases_[i];
     }
     return -1;
@@ -61,7 +61,7 @@ void IndexEtapes::Placer(uint64_t cle, int32_t j) {
 }
 
 // At most half the slots are used, so a probe ends soon on an empty one.
-void IndexEtapes::Noter(const std::vector<Etape>& etapes) {
+void IndexEtapes::Noter(const std::vector<EtapeChaine>& etapes) {
     if (2 * (occupees_ + 1) > cases_.size()) {
         cases_.assign(cases_.size() * 2, -1);
         for (std::size_t j = 0; j + 1 < etapes.size(); ++j)
@@ -71,8 +71,8 @@ void IndexEtapes::Noter(const std::vector<Etape>& etapes) {
     ++occupees_;
 }
 
-bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<Etape>& etapes, IndexEtapes& index,
-                     int32_t limite) {
+bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& etapes,
+                     IndexEtapes& index, int32_t limite) {
     etapes.clear();
     index.Vider();
     bool complet = true;
@@ -97,9 +97,9 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<Etape>& etapes, 
             if (!EstIntersection(c)) continue; // no jump, or a goal (below)
             Damier q = p;
             PoserSaut(q, b, s, c);
-            uint64_t kq = k ^ CODES_ZOBRIST.balle[b] ^ CODES_ZOBRIST.balle[c];
+            uint64_t kq = k ^ CLES_SOLVEUR.balle[b] ^ CLES_SOLVEUR.balle[c];
             for (int32_t m = b + s; m != c; m += s)
-                kq ^= CODES_ZOBRIST.homme[m];
+                kq ^= CLES_SOLVEUR.homme[m];
             ajoute(q, kq, c);
         }
         for (const int32_t g : {BUT_GAUCHE, BUT_DROIT}) {
@@ -107,9 +107,9 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<Etape>& etapes, 
                 if (SautDansDirection(p, b, s) != g) continue;
                 Damier q = p;
                 PoserSautBut(q, b, s, g);
-                uint64_t kq = k ^ CODES_ZOBRIST.balle[b] ^ CODES_ZOBRIST.balle[g];
+                uint64_t kq = k ^ CLES_SOLVEUR.balle[b] ^ CLES_SOLVEUR.balle[g];
                 for (int32_t m = b + s;; m += s) {
-                    kq ^= CODES_ZOBRIST.homme[m];
+                    kq ^= CLES_SOLVEUR.homme[m];
                     if (Bord[m]) break;
                 }
                 ajoute(q, kq, g);
@@ -120,8 +120,8 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<Etape>& etapes, 
     return complet;
 }
 
-Coup CheminEtape(const std::vector<Etape>& etapes, int32_t i, int32_t depart) {
-    Coup c;
+CoupSolveur CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart) {
+    CoupSolveur c;
     for (int32_t j = i; j >= 0; j = etapes[static_cast<std::size_t>(j)].parent)
         c.chemin.push_back(etapes[static_cast<std::size_t>(j)].arrivee);
     c.chemin.push_back(depart);
@@ -129,11 +129,11 @@ Coup CheminEtape(const std::vector<Etape>& etapes, int32_t i, int32_t depart) {
     return c;
 }
 
-ListeCoups ListerCoups(const Damier& d, int32_t limiteChaines) {
-    ListeCoups l;
-    std::vector<Etape> etapes;
+CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines) {
+    CoupsSolveur l;
+    std::vector<EtapeChaine> etapes;
     IndexEtapes index;
-    l.complete = EnumererChaines(d, CleDamier(d), etapes, index, limiteChaines);
+    l.complete = EnumererChaines(d, CleSolveur(d), etapes, index, limiteChaines);
     const int32_t b = CaseBalle(d);
     for (std::size_t i = 0; i < etapes.size(); ++i)
         l.successeurs.push_back({etapes[i].d, CheminEtape(etapes, static_cast<int32_t>(i), b)});
@@ -141,7 +141,7 @@ ListeCoups ListerCoups(const Damier& d, int32_t limiteChaines) {
         if (EtatCase(d, k) != Vide) continue;
         Damier q = d;
         PoserPierre(q, k);
-        Coup c;
+        CoupSolveur c;
         c.pose = k;
         l.successeurs.push_back({q, c});
     }

@@ -7,43 +7,45 @@
 // game is then over, as in play at the board. A jump into a goal that several lines lead to is
 // made along the first of the row, the diagonal towards row 1 and the one towards row 19, as a
 // player's click on the goal makes it.
+//
+// The names carry "Solveur": the engines have move lists and keys of their own.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Damier.h"
 
-struct Coup {
+struct CoupSolveur {
     int32_t pose = -1;           // the new man's cell; -1 for a chain
     std::vector<int32_t> chemin; // a chain: the ball's cell, then each landing (a goal last)
 };
 
 // "man 181", "ball 180-183-goal-right".
-std::string TexteCoup(const Coup& c);
+std::string TexteCoup(const CoupSolveur& c);
 
-struct Successeur {
+struct SuccesseurSolveur {
     Damier d;
-    Coup coup;
+    CoupSolveur coup;
 };
 
 // More distinct chain positions than this and a node's moves are not listed: the node stays
 // unproven. About 3.5 MiB of positions per node being expanded.
 constexpr int32_t LIMITE_CHAINES = 1 << 15;
 
-struct ListeCoups {
-    std::vector<Successeur> successeurs; // the chains, then the placements in cell order
-    bool complete = true;                // false: the chains passed the limit, the list is partial
+struct CoupsSolveur {
+    std::vector<SuccesseurSolveur> successeurs; // the chains, then the placements in cell order
+    bool complete = true; // false: the chains passed the limit, the list is partial
 };
 
 // The moves of the side to move in d, whose ball stands on an intersection.
-ListeCoups ListerCoups(const Damier& d, int32_t limiteChaines = LIMITE_CHAINES);
+CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines = LIMITE_CHAINES);
 
 // ---- for the solver: the same chains with their keys, without building move texts ----
 
 // Random 64-bit codes of the cell contents, the side to move, the side trying to win and the
 // plies left: the key of a search node is the XOR of its codes.
 constexpr int32_t PLIES_LIMITE = 30;
-struct CodesZobrist {
+struct ClesSolveur {
     uint64_t homme[CASES_MAX];
     uint64_t balle[BUT_DROIT + 1]; // intersections, then the two goals
     uint64_t trait[3];
@@ -51,37 +53,37 @@ struct CodesZobrist {
     uint64_t reste[PLIES_LIMITE + 1];
 };
 
-constexpr uint64_t SplitMix64(uint64_t& x) {
+constexpr uint64_t AleaSolveur(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-constexpr CodesZobrist FabriquerCodes() {
-    CodesZobrist c{};
+constexpr ClesSolveur FabriquerClesSolveur() {
+    ClesSolveur c{};
     uint64_t x = 0x4272616E646F76ull;
     for (auto& v : c.homme)
-        v = SplitMix64(x);
+        v = AleaSolveur(x);
     for (auto& v : c.balle)
-        v = SplitMix64(x);
+        v = AleaSolveur(x);
     for (auto& v : c.trait)
-        v = SplitMix64(x);
+        v = AleaSolveur(x);
     for (auto& v : c.attaquant)
-        v = SplitMix64(x);
+        v = AleaSolveur(x);
     for (auto& v : c.reste)
-        v = SplitMix64(x);
+        v = AleaSolveur(x);
     return c;
 }
 
-inline constexpr CodesZobrist CODES_ZOBRIST = FabriquerCodes();
+inline constexpr ClesSolveur CLES_SOLVEUR = FabriquerClesSolveur();
 
 // The key of the position alone (men and ball).
-uint64_t CleDamier(const Damier& d);
+uint64_t CleSolveur(const Damier& d);
 
 // One position a chain reaches: the position, its key, the step it came from (-1: the start)
 // and the cell the ball landed on (or the goal).
-struct Etape {
+struct EtapeChaine {
     Damier d;
     uint64_t cle;
     int32_t parent;
@@ -93,9 +95,9 @@ class IndexEtapes {
   public:
     void Vider();
     // The index of a position equal to d in `etapes`, or -1.
-    int32_t Trouver(const std::vector<Etape>& etapes, const Damier& d, uint64_t cle) const;
+    int32_t Trouver(const std::vector<EtapeChaine>& etapes, const Damier& d, uint64_t cle) const;
     // Records the last position of `etapes`.
-    void Noter(const std::vector<Etape>& etapes);
+    void Noter(const std::vector<EtapeChaine>& etapes);
 
   private:
     void Placer(uint64_t cle, int32_t j);
@@ -105,8 +107,8 @@ class IndexEtapes {
 
 // Lists in `etapes` every distinct position that a chain of the ball of d (key `cle`) can be
 // stopped in. False when more than `limite` were found: `etapes` then holds only some of them.
-bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<Etape>& etapes, IndexEtapes& index,
-                     int32_t limite);
+bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& etapes,
+                     IndexEtapes& index, int32_t limite);
 
 // The chain that led to etapes[i].
-Coup CheminEtape(const std::vector<Etape>& etapes, int32_t i, int32_t depart);
+CoupSolveur CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart);

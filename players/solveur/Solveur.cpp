@@ -50,8 +50,8 @@ void Solveur::Liberer::operator()(Seau* s) const {
 }
 
 uint64_t Solveur::CleNoeud(uint64_t cleDamier, int32_t trait, int32_t reste) const {
-    return cleDamier ^ CODES_ZOBRIST.trait[trait] ^ CODES_ZOBRIST.attaquant[attaquant_] ^
-           CODES_ZOBRIST.reste[reste];
+    return cleDamier ^ CLES_SOLVEUR.trait[trait] ^ CLES_SOLVEUR.attaquant[attaquant_] ^
+           CLES_SOLVEUR.reste[reste];
 }
 
 const Solveur::EntreeTable* Solveur::Lire(uint64_t cle) const {
@@ -117,7 +117,7 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
     if (complet && !(ou && reste == 1))
         for (int32_t k = 0; k < NombreCases; ++k)
             if (EtatCase(d, k) == Vide)
-                c.fils.push_back({cle ^ CODES_ZOBRIST.homme[k], NEUF, k, -1});
+                c.fils.push_back({cle ^ CLES_SOLVEUR.homme[k], NEUF, k, -1});
     // A few lines in flight at a time: asked all at once, they would queue behind each other.
     constexpr std::size_t AVANCE = 24;
     const std::size_t n = c.fils.size();
@@ -190,7 +190,7 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
 }
 
 ValeurNoeud Solveur::Developper(const Damier& d, int32_t trait, int32_t reste) {
-    return Mid(d, CleDamier(d), trait, reste, 0, INFINI, INFINI, true);
+    return Mid(d, CleSolveur(d), trait, reste, 0, INFINI, INFINI, true);
 }
 
 int32_t Solveur::Choix(bool attaquantAuTrait) const {
@@ -207,10 +207,10 @@ int32_t Solveur::Choix(bool attaquantAuTrait) const {
     return choisi;
 }
 
-Successeur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
+SuccesseurSolveur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
     const Cadre& c = cadres_[0];
     const Fils& f = c.fils[static_cast<std::size_t>(i)];
-    Successeur s{d, {}};
+    SuccesseurSolveur s{d, {}};
     if (f.pose >= 0) {
         PoserPierre(s.d, f.pose);
         s.coup.pose = f.pose;
@@ -222,15 +222,15 @@ Successeur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
 }
 
 // The line of a proven root: the attacker's shortest wins, the defender's longest answers.
-std::vector<Coup> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
-    std::vector<Coup> ligne;
+std::vector<CoupSolveur> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
+    std::vector<CoupSolveur> ligne;
     limite_ = noeuds_ + reglages_.noeudsMax;
     for (; reste > 0 && Gagnant(d) == 0; --reste, trait = 3 - trait) {
         const ValeurNoeud v = Developper(d, trait, reste);
         if (abandon_ || v.pn != 0) break;
         const int32_t i = Choix(trait == attaquant_);
         if (i < 0) break;
-        Successeur s = FilsDeRacine(d, i);
+        SuccesseurSolveur s = FilsDeRacine(d, i);
         ligne.push_back(std::move(s.coup));
         d = s.d;
     }
@@ -249,7 +249,7 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
         r.plies = 0;
         return r;
     }
-    const uint64_t cle = CleDamier(d);
+    const uint64_t cle = CleSolveur(d);
     for (int32_t p = 1; p <= reglages_.pliesMax; ++p) {
         attaquant_ = p % 2 == 1 ? cote : 3 - cote;
         pliesCourants_ = p;
@@ -269,7 +269,7 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
     return r;
 }
 
-std::optional<Successeur> Solveur::Reponse(const Damier& d, int32_t cote, int32_t plies) {
+std::optional<SuccesseurSolveur> Solveur::Reponse(const Damier& d, int32_t cote, int32_t plies) {
     if (Gagnant(d) != 0 || plies < 1 || plies > reglages_.pliesMax) return std::nullopt;
     attaquant_ = cote;
     abandon_ = false;

@@ -35,7 +35,7 @@ struct ResultatPreuve {
     Verdict verdict = Verdict::Inconnu;
     int32_t plies = -1; // length of the forced win or loss; -1 when unknown
     // The winner's moves, and for the loser each time the reply that holds out longest.
-    std::vector<Coup> ligne;
+    std::vector<CoupSolveur> ligne;
     uint64_t noeuds = 0;     // nodes expanded until the verdict
     uint64_t incomplets = 0; // nodes left unproven because their chains could not all be listed
 };
@@ -62,7 +62,7 @@ class Solveur {
     // When `cote`, to move in d, forces a win within `plies`: its winning move (the shortest in
     // the proof). Answers from the table, searching again what it no longer holds, within
     // another noeudsMax nodes. Nothing when no such win is shown.
-    std::optional<Successeur> Reponse(const Damier& d, int32_t cote, int32_t plies);
+    std::optional<SuccesseurSolveur> Reponse(const Damier& d, int32_t cote, int32_t plies);
 
     // Called every 4096 nodes.
     void SurAvancement(std::function<void(const Avancement&)> rappel) {
@@ -92,7 +92,7 @@ class Solveur {
     // The work space of the node being expanded at one ply from the root.
     struct Cadre {
         std::vector<Fils> fils;
-        std::vector<Etape> etapes;
+        std::vector<EtapeChaine> etapes;
         IndexEtapes index;
     };
 
@@ -109,8 +109,8 @@ class Solveur {
     // The best listed move of the root: the attacker's shortest win, the defender's longest
     // resistance. -1 when none is proven.
     int32_t Choix(bool attaquantAuTrait) const;
-    Successeur FilsDeRacine(const Damier& d, int32_t i) const;
-    std::vector<Coup> Ligne(Damier d, int32_t trait, int32_t reste);
+    SuccesseurSolveur FilsDeRacine(const Damier& d, int32_t i) const;
+    std::vector<CoupSolveur> Ligne(Damier d, int32_t trait, int32_t reste);
 
     ReglagesSolveur reglages_;
     struct Liberer {
