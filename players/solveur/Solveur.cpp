@@ -120,11 +120,11 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
                 c.fils.push_back({cle ^ CLES_SOLVEUR.homme[k], NEUF, k, -1});
     // A few lines in flight at a time: asked all at once, they would queue behind each other.
     constexpr std::size_t AVANCE = 24;
-    const std::size_t n = c.fils.size();
-    for (std::size_t i = 0; reste > 1 && i < std::min(AVANCE, n); ++i)
+    const std::size_t nombre = c.fils.size();
+    for (std::size_t i = 0; reste > 1 && i < std::min(AVANCE, nombre); ++i)
         Precharger(CleNoeud(c.fils[i].cle, autre, reste - 1));
-    for (std::size_t i = 0; i < n; ++i) {
-        if (reste > 1 && i + AVANCE < n)
+    for (std::size_t i = 0; i < nombre; ++i) {
+        if (reste > 1 && i + AVANCE < nombre)
             Precharger(CleNoeud(c.fils[i + AVANCE].cle, autre, reste - 1));
         Fils& f = c.fils[i];
         const int32_t g = f.etape >= 0 ? Gagnant(c.etapes[static_cast<std::size_t>(f.etape)].d) : 0;
