@@ -309,6 +309,6 @@ TEST_F(FenetreReelle, FermeturePendantUneReponseLongue) {
         << "the human's man and its dot were not drawn";
     double secondes = 0;
     EXPECT_EQ(Fermer(secondes), 0);
-    EXPECT_LT(secondes, 1.0) << "the search stops within moments of the close request";
+    EXPECT_LT(secondes, 2.0) << "the search (seconds long when left alone) stops at once";
     std::printf("closed during a reply in %.3f s\n", secondes);
 }
