@@ -30,6 +30,7 @@ void VueDamier::DessinerBut(Bitmap& b, int32_t but, const Damier& position) {
 }
 
 void VueDamier::DessinerDamier(const Damier& position) {
+    conseil_ = false;
     EffacerBitmap(BitmapGoban);
     BitmapGoban.Dessiner(0, 0, goban_, OperationRaster::SrcCopy);
     for (int32_t i = 0; i < NombreCases; ++i) {
@@ -70,4 +71,31 @@ void VueDamier::AfficherPlateau() {
     imageGoban_->repaint();
     butGauche_->repaint();
     butDroit_->repaint();
+}
+
+void VueDamier::MarquerConseil(int32_t c) {
+    if (!conseil_) {
+        gobanSansConseil_ = BitmapGoban;
+        butGaucheSansConseil_ = BitmapButGauche;
+        butDroitSansConseil_ = BitmapButDroit;
+    }
+    if (c == BUT_GAUCHE || c == BUT_DROIT) {
+        Bitmap& b = c == BUT_GAUCHE ? BitmapButGauche : BitmapButDroit;
+        b.DessinerAnneau(11.5, 11.5, 9.5, 2, CouleurConseil);
+    } else if (c >= 0 && c < NombreCases) {
+        BitmapGoban.DessinerAnneau(SpriteX(c) + 11.5, SpriteY(c) + 11.5, 9.5, 2, CouleurConseil);
+    } else {
+        return;
+    }
+    conseil_ = true;
+    AfficherPlateau();
+}
+
+void VueDamier::EffacerConseil() {
+    if (!conseil_) return;
+    conseil_ = false;
+    BitmapGoban = gobanSansConseil_;
+    BitmapButGauche = butGaucheSansConseil_;
+    BitmapButDroit = butDroitSansConseil_;
+    AfficherPlateau();
 }

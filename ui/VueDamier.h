@@ -6,7 +6,8 @@
 #include "Damier.h"
 #include "ImageControle.h"
 
-constexpr QRgb Argent = 0xFFC0C0C0; // the background colour
+constexpr QRgb Argent = 0xFFC0C0C0;         // the background colour
+constexpr QRgb CouleurConseil = 0xFF1060E0; // the hint's ring: none of the board's colours
 
 class VueDamier {
   public:
@@ -19,11 +20,20 @@ class VueDamier {
     void AfficherPlateau();
     static void EffacerBitmap(Bitmap& b);
 
+    // The hint: a ring on intersection or goal c, drawn over the picture shown and painted.
+    // EffacerConseil gives back the picture as it was, marks included; a redraw drops it too.
+    void MarquerConseil(int32_t c);
+    void EffacerConseil();
+    bool ConseilAffiche() const { return conseil_; }
+
     Bitmap BitmapGoban{480, 480};
     Bitmap BitmapButGauche{23, 23};
     Bitmap BitmapButDroit{23, 23};
 
   private:
+    bool conseil_ = false;
+    Bitmap gobanSansConseil_, butGaucheSansConseil_, butDroitSansConseil_;
+
     void DessinerBut(Bitmap& b, int32_t but, const Damier& position);
 
     ImageControle* imageGoban_;
