@@ -568,9 +568,18 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     EXPECT_TRUE(f->Jeu().enCours);
     EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
 
-    // "Nouvelle Partie" forgets the moves before it.
+    // "Nouvelle Partie" and "Ouvrir Position" forget the moves before them.
     Clique(300);
     Bouton(f->Nouveau);
+    EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
+    Clique(300);
+    const fs::path fichier =
+        fs::temp_directory_path() / ("brandovel-annuler-" + std::to_string(::getpid()) + ".korv");
+    ASSERT_EQ(EcritDamierNom(Position(100, {5}), fichier.c_str()), 1);
+    reponseDialogue = QString::fromStdString(fichier.string());
+    f->OuvrirPosition1->trigger();
+    fs::remove(fichier);
+    EXPECT_EQ(f->Jeu().position, Position(100, {5}));
     EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
 }
 
