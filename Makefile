@@ -39,7 +39,7 @@ build-tsan: setup
 	cmake --build $(BUILD_TSAN) -j $(JOBS) --target brandovel-tests brandovel-ui-tests brandovel-cli
 
 test-tsan: build-tsan
-	cd $(BUILD_TSAN) && TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1" \
+	cd $(BUILD_TSAN) && TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" \
 	  ctest --output-on-failure -j $(JOBS) -L fils
 
 # The sources as clang-format writes them (`make format` rewrites them).

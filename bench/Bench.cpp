@@ -103,7 +103,9 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
     std::fprintf(sortie, "slowest fast search %.3f s (%s, %s, side %d)\n", pire,
                  NomsJoueurs[pireType], pireNom, pireCote);
     std::fprintf(sortie, "agree %s\n", total.desaccords == 0 ? "yes" : "no");
-    std::fprintf(sortie, "signature %016llx\n", static_cast<unsigned long long>(fnv.h));
+    // The node count joins the values and moves: a change of move ordering shows at once.
+    std::fprintf(sortie, "signature %016llx %llu\n", static_cast<unsigned long long>(fnv.h),
+                 static_cast<unsigned long long>(rapideTotal.noeuds));
     total.signature = fnv.h;
     if (bilan) *bilan = total;
     return total.desaccords == 0;

@@ -23,6 +23,6 @@ struct BilanBench {
 // Searches every position of the suite with every computer player for both sides, with the
 // literal engine and with the fast one, printing one line per player (nodes, seconds, the time
 // ratio), a total line, the slowest fast search, whether every answer agreed and the signature
-// of the values and chosen moves. False when a suite position does not read or the engines
-// disagree.
+// (a hash of the values and chosen moves, and the fast engine's node count). False when a suite
+// position does not read or the engines disagree.
 bool LanceBench(std::FILE* sortie, BilanBench* bilan = nullptr);

@@ -155,7 +155,7 @@ int CommandeEval(const Options& o) {
 
 const char* NomRaison(RaisonFin r) {
     switch (r) {
-    case RaisonFin::Balle:
+    case RaisonFin::BalleArrivee:
         return "ball";
     case RaisonFin::Temps:
         return "time";
@@ -301,7 +301,7 @@ int Principal(int argc, char** argv) {
 
     CLI::App* cBench = app.add_subcommand(
         "bench", "search the fixed suite with every player for both sides; print speed and a "
-                 "signature of the moves chosen");
+                 "signature of the moves chosen and the nodes searched");
 
     OptionsPartie partie;
     CLI::App* cGame = app.add_subcommand(

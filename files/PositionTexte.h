@@ -13,14 +13,39 @@
 // The file's text for d, on the board of the present geometry.
 std::string EcritDamierTexte(const Damier& d);
 
-// Replaces the file `nom` by `texte` as it stands (LF line ends): the text goes to a temporary
-// file beside it, every write and the close are checked, then it is renamed over `nom`. False
-// (errno set) when any step fails; `nom` is then as it was and no temporary file is left.
-bool EcrireFichierTexte(const char* nom, const std::string& texte);
+// How a file that is replaced gets its new content before it takes the file's name.
+enum class MethodeEcriture {
+    // An unnamed file in the target's directory (O_TMPFILE), named only once complete: a
+    // failure or a kill leaves nothing behind. Where the file system cannot make one, NomFixe.
+    Anonyme,
+    // The temporary NOM_TEMPORAIRE in the target's directory, renamed over the target; one left
+    // by a killed run is removed by the next write in that directory.
+    NomFixe,
+};
 
-// Can a file of `taille` bytes be written beside `nom` (directory writable, room on the disk)?
-// Writes and removes a temporary file; `nom` itself is not touched. False with errno set.
-bool EssaiEcriture(const char* nom, std::size_t taille);
+// Short and fixed, so that any name the file system accepts can be written beside it.
+constexpr const char* NOM_TEMPORAIRE = ".brandovel-tmp";
+
+// Writes `texte` as it stands (LF line ends) to the file `nom`, every write and the close
+// checked. A symbolic link is followed: its target is written and the link stays. A regular
+// file (or a new one) is replaced whole, keeping its mode (a new one gets 0666 less the umask);
+// a pipe, a device or another special file is written in place, never replaced (opening a pipe
+// waits for its reader); a directory is refused (EISDIR). False (errno set) when any step
+// fails; a replaced file is then as it was.
+bool EcrireFichierTexte(const char* nom, const std::string& texte,
+                        MethodeEcriture methode = MethodeEcriture::Anonyme);
+
+// Would EcrireFichierTexte(nom, a text of `taille` bytes) succeed? For a regular or new file, a
+// file of that size is written in its directory and dropped (nothing visible is made; `nom`
+// is not touched). A pipe or device is not opened (that would end a waiting reader's input or
+// act on the device): its write permission is checked. A directory or a socket is refused.
+// False with errno set.
+bool EssaiEcriture(const char* nom, std::size_t taille,
+                   MethodeEcriture methode = MethodeEcriture::Anonyme);
+
+// Does `nom`, its links followed, name a directory, or end with "/" (so that no file can ever be
+// written there)?
+bool CibleEstDossier(const char* nom);
 
 // Writes d to the file `nom`: 1 when written, 0 (and "Pb EcritDamierNom" on standard output)
 // when the file cannot be opened or written.

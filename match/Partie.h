@@ -9,7 +9,7 @@
 
 constexpr int32_t AUCUNE_CASE = -1;
 
-enum class RaisonFin : int32_t { Balle, Temps, Coups };
+enum class RaisonFin : int32_t { BalleArrivee, Temps, Coups }; // the ball on its column or goal
 
 struct IssuePartie {
     int32_t resultat; // 1 left won, 2 right won, 3 drawn

@@ -76,11 +76,11 @@ int32_t JugerPartie(const Damier& position, const Pendule& pendule, int32_t coup
     const bool aDroite = gagnant == CoteGauche;
     const bool aGauche = gagnant == CoteDroit;
     if (aDroite || pendule.droite.minutes >= LIMITE_MINUTES) {
-        raison = aDroite ? RaisonFin::Balle : RaisonFin::Temps;
+        raison = aDroite ? RaisonFin::BalleArrivee : RaisonFin::Temps;
         return 1;
     }
     if (aGauche || pendule.gauche.minutes >= LIMITE_MINUTES) {
-        raison = aGauche ? RaisonFin::Balle : RaisonFin::Temps;
+        raison = aGauche ? RaisonFin::BalleArrivee : RaisonFin::Temps;
         return 2;
     }
     if (coups > LIMITE_COUPS) {

@@ -164,17 +164,27 @@ IssuePartie JouerPartieNeuve(int32_t gauche, int32_t droit, Chercheur& moteur) {
 
 std::unique_ptr<Deroulement> ActiverTournoi1Click(Partie& p, Affichage& a, std::string fichier,
                                                   LanceurPartie lancer) {
+    // No results could ever go there: said before the games, not after them.
+    if (CibleEstDossier(fichier.c_str())) {
+        a.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+        return nullptr;
+    }
     return std::make_unique<TournoiFenetre>(p, a, std::move(fichier), lancer);
 }
 
 void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
                          Moteur moteur) {
+    JouerPartiesTournoi(fils, fin, JouerPartieNeuve, moteur);
+}
+
+void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
+                         const JoueurDePartie& jouerPartie, Moteur moteur) {
     std::vector<PartieDuTournoi> parties = PartiesDuTournoi();
 
     if (fils <= 1) {
         Chercheur chercheur(moteur);
         for (PartieDuTournoi& p : parties) {
-            p.issue = JouerPartieNeuve(p.gauche, p.droit, chercheur);
+            p.issue = jouerPartie(p.gauche, p.droit, chercheur);
             fin(p);
         }
         return;
@@ -188,7 +198,7 @@ void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTo
         threads.emplace_back([&] {
             Chercheur chercheur(moteur);
             for (std::size_t i; (i = prochaine++) < parties.size();) {
-                parties[i].issue = JouerPartieNeuve(parties[i].gauche, parties[i].droit, chercheur);
+                parties[i].issue = jouerPartie(parties[i].gauche, parties[i].droit, chercheur);
                 {
                     const std::lock_guard<std::mutex> garde(verrou);
                     jouee[i] = 1;

@@ -45,7 +45,8 @@ using LanceurPartie = std::unique_ptr<Deroulement> (*)(Partie&, Affichage&);
 // The window's command as a run: the 42 games in order on the game `p`, each from a new game,
 // the scores shown as they come; then the results go to `fichier` ("ResultaTournoi"), a file
 // that cannot be written is said in a message box, and both sides get back the kinds they had.
-// Dropped before its end, it writes nothing.
+// A directory in the file's place is said at once and no game is played (null). Dropped before
+// its end, the run writes nothing.
 std::unique_ptr<Deroulement> ActiverTournoi1Click(Partie& p, Affichage& a,
                                                   std::string fichier = "ResultaTournoi",
                                                   LanceurPartie lancer = nullptr);
@@ -56,3 +57,8 @@ std::unique_ptr<Deroulement> ActiverTournoi1Click(Partie& p, Affichage& a,
 // are over.
 void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
                          Moteur moteur = Moteur::Rapide);
+// The same with each game played by `jouerPartie(gauche, droit, moteur)` on the threads, with
+// the thread's own engine.
+using JoueurDePartie = std::function<IssuePartie(int32_t gauche, int32_t droit, Chercheur&)>;
+void JouerPartiesTournoi(int32_t fils, const std::function<void(const PartieDuTournoi&)>& fin,
+                         const JoueurDePartie& jouerPartie, Moteur moteur = Moteur::Rapide);

@@ -1,8 +1,8 @@
 #pragma once
-// The one way to ask a computer player for its move: a request (position, side, kind) in, an
-// answer (value, chosen position, nodes) out. The window, the computer games, the tournament,
-// the console and the bench call only this; whoever shows the value or plays the move sets
-// its own state from the answer.
+// The one way to ask a computer player for its move: a request (position, side, kind, and the
+// caller's stop flag if it has one) in, an answer (value, chosen position, nodes, whether it was
+// stopped) out. The window, the computer games, the tournament, the console and the bench call
+// only this; whoever shows the value or plays the move sets its own state from the answer.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,8 @@ struct Requete {
     Damier position;
     int32_t cote; // CoteGauche or CoteDroit: the side the player plays
     int32_t type; // TypeJoueur; its depth comes from the roster
-    // When given and set, the fast engine stops the search soon and says so in its answer.
+    // The caller's stop flag: once it is set, the fast engine stops within 50 ms and answers
+    // `interrompue`. The literal engine does not look at it.
     const std::atomic<bool>* arret = nullptr;
 };
 
@@ -23,7 +24,8 @@ struct Reponse {
     int32_t valeur; // the position's value for that side: VICTOIRE won, -VICTOIRE lost
     Damier choisi;  // the position to play (the one given when there is nothing to play)
     uint64_t noeuds;
-    bool interrompue = false; // stopped on `arret`: the value and the choice mean nothing
+    bool interrompue = false; // stopped by the caller: valeur means nothing, choisi is the
+                              // position given
 };
 
 enum class Moteur {

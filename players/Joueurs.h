@@ -30,7 +30,7 @@ enum class RegleSuccesseurs : int32_t {
 
 // How a kind values a position.
 enum class RegleEvaluation : int32_t {
-    Colonne,           // the ball's column (Simplet)
+    ColonneDeLaBalle,  // the ball's column (Simplet)
     PorteesSomme,      // both reaches of the ball's chains (Tulvane)
     Positionnelle,     // ball and men (Dorvel)
     Decidee,           // won, lost or nothing (Gusmir)
@@ -49,8 +49,10 @@ struct FicheJoueur {
 };
 
 inline constexpr FicheJoueur Joueurs[NOMBRE_TYPES] = {
-    {"Humain", "Humain", "Humain", 3, RegleSuccesseurs::CasesVides, RegleEvaluation::Colonne},
-    {"Simplet", "Simplet", "Joueur1", 3, RegleSuccesseurs::CasesVides, RegleEvaluation::Colonne},
+    {"Humain", "Humain", "Humain", 3, RegleSuccesseurs::CasesVides,
+     RegleEvaluation::ColonneDeLaBalle},
+    {"Simplet", "Simplet", "Joueur1", 3, RegleSuccesseurs::CasesVides,
+     RegleEvaluation::ColonneDeLaBalle},
     {"Tulvane", "Tulvane", "Joueur2", 4, RegleSuccesseurs::AtteintesEtVoisines,
      RegleEvaluation::PorteesSomme},
     {"Dorvel", "Dorvel", "Joueur3", 4, RegleSuccesseurs::Voisines, RegleEvaluation::Positionnelle},

@@ -1,11 +1,15 @@
 #pragma once
 // Small fixtures shared by the tests: positions built from a ball and a list of men.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Damier.h"
 #include "Moteur.h"
+#include "PositionTexte.h"
 #include "Successeurs.h"
 
 inline int32_t XY(int32_t x, int32_t y) {
@@ -52,3 +56,65 @@ struct Genere {
     int32_t n() const { return liste->n; }
     const Damier& operator[](int32_t i) const { return liste->d[i]; }
 };
+
+// Boards on which the reach walk makes its 100000th landing jump (PORTEE_SAUTS_MAX) to a new
+// record column, and would make its 100001st to another: cut one jump earlier or later, the
+// walk gives another value. The ball stands on column 10 and the walk first spends 99999
+// landings among the men on one side, which have no way back past the ball's column.
+// `max` false: the least column. Jumping east first, the walk stays on columns 12 to 19; its
+// 100000th landing jumps west to column 8 and the next would reach column 6 (10, 8, 6).
+// `max` true: the largest column. Jumping west first, the walk stays on columns 1 to 8; its
+// 100000th landing jumps south-east to column 12 and the next would go east to column 14
+// (10, 12, 14).
+inline Damier DamierGardeAuSautPres(bool max) {
+    static const char* const moindre = R"(/ - - - - - - - - - - - - - - - - - - - \
+| + + + + + + + + + + + O + O + + O + + | 
+| + + + + + + + + + + + + O + + + + O O | 
+| + + + + + + + + + + + O O O + O + + O | 
+| + + + + + + + + + + + O + O + O + O O | 
+| + + + + + + + + + + + O + O + O + O O | 
+| + + + + + + + + + + + O O + O + + + + | 
+| + + + + + + + + + + + O O + + O + + + | 
+| + + + + + + + + + + + + + + + + O O O | 
+| + + + + + + + + + + + + + + + + O + + | 
+| + + + + + + O + O @ O + + + O O O O + | 
+| + + + + + + + + + + + O + + + O + + + | 
+| + + + + + + + + + + + O O O O + + O O | 
+| + + + + + + + + + + + + O O + + O O + | 
+| + + + + + + + + + + + + O + O O O + + | 
+| + + + + + + + + + + + O + O O O + + O | 
+| + + + + + + + + + + + + O + + + + + O | 
+| + + + + + + + + + + + O + O + O + O + | 
+| + + + + + + + + + + + O O + O + O + O | 
+| + + + + + + + + + + + O + + + + + + + | 
+\- - - - - - - - - - - - - - - - - - - / 
+!
+)";
+    static const char* const plusGrande = R"(/ - - - - - - - - - - - - - - - - - - - \
+| + O + O + O O O + + + + + + + + + + + | 
+| O O O O + + O + + + + + + + + + + + + | 
+| O O + O + + O + + + + + + + + + + + + | 
+| O + O O O O + O + + + + + + + + + + + | 
+| O + + + + O O O + + + + + + + + + + + | 
+| O + + O + O + O + + + + + + + + + + + | 
+| + O + + O O + O + + + + + + + + + + + | 
+| O + O + O + O O + + + + + + + + + + + | 
+| O O + O + + + + + + + + + + + + + + + | 
+| + + O O + + O + O @ + + + + + + + + + | 
+| O O O + O O + + + + O + + + + + + + + | 
+| + O + O O + O + + + + + O + + + + + + | 
+| + O + + O O + O + + + + + + + + + + + | 
+| O O O + O O O O + + + + + + + + + + + | 
+| O + + + O O O O + + + + + + + + + + + | 
+| + O + + + O + + + + + + + + + + + + + | 
+| + O + + + O + + + + + + + + + + + + + | 
+| O + O + + + O O + + + + + + + + + + + | 
+| O O O O + O O + + + + + + + + + + + + | 
+\- - - - - - - - - - - - - - - - - - - / 
+!
+)";
+    Damier d{};
+    std::string erreur;
+    EXPECT_TRUE(LitDamierTexte(max ? plusGrande : moindre, d, erreur)) << erreur;
+    return d;
+}

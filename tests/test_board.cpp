@@ -224,7 +224,7 @@ std::vector<int32_t> LigneDepuisCentre(int32_t s) {
 // When several lines of men lead into the same goal, the jump takes the row, then the diagonal
 // towards row 1, then the one towards row 19; the other lines stay on the board.
 TEST(Damier, JouerSautButChoisitSaLigne) {
-    enum Ligne { Rangee = 1, Haute = 2, Basse = 4 };
+    enum LigneDeBut { Rangee = 1, Haute = 2, Basse = 4 };
     const struct {
         int32_t but;
         int32_t lignes; // lines of men present

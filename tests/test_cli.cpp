@@ -1,14 +1,22 @@
 // End-to-end checks of brandovel-cli: exact output formats and exit statuses.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -233,4 +241,185 @@ TEST_F(Cli, ResultatsDuTournoiIntacts) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier))
         ++fichiers;
     EXPECT_EQ(fichiers, 3) << "out, err and the results: no temporary file left";
+}
+
+// The results file is written through links, into pipes and devices, never over a directory,
+// and under any name the file system takes.
+TEST_F(Cli, ResultatsSelonLaCible) {
+    const std::string resultats = Lit(Golden / "ResultaTournoi");
+    const std::string lignes = Lit(Golden / "tournament.txt");
+    fs::create_directories(dossier / "ailleurs");
+    const fs::path vrai = Ecrit("ailleurs/vrai", "old results\n");
+    fs::permissions(vrai, fs::perms(0640));
+    fs::create_symlink("ailleurs/vrai", dossier / "lien");
+    // The test holds both ends of the pipe: the program's opening does not wait for a reader.
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
+    const int tube = ::open((dossier / "tube").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(tube, 0);
+    const bool appareil = ::mknod((dossier / "nul").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    fs::create_directories(dossier / "dossier");
+    const std::string nomLong(250, 'r');
+
+    const std::string out = (dossier / "out").string();
+    const struct {
+        const char* nom;
+        std::string ligne;
+        int code;
+        bool joue; // the games were played
+        const char* message;
+    } cas[] = {
+        {"link", "CLI tournament --output " + (dossier / "lien").string() + " >" + out, 0, true,
+         ""},
+        {"pipe", "CLI tournament --output " + (dossier / "tube").string() + " >" + out, 0, true,
+         ""},
+        {"device", "CLI tournament --output " + (dossier / "nul").string() + " >" + out, 0, true,
+         ""},
+        {"directory", "CLI tournament --output " + (dossier / "dossier").string() + " >" + out, 1,
+         false, "Is a directory"},
+        {"250 characters",
+         "cd " + dossier.string() + " && CLI tournament --output " + nomLong + " >" + out, 0, true,
+         ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (std::string(c.nom) == "device" && !appareil) continue;
+        const Sortie s = Shell(c.ligne);
+        EXPECT_EQ(s.code, c.code) << s.err;
+        EXPECT_EQ(Lit(out), c.joue ? lignes : "");
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    EXPECT_TRUE(fs::is_symlink(dossier / "lien"));
+    EXPECT_EQ(fs::read_symlink(dossier / "lien"), "ailleurs/vrai");
+    EXPECT_EQ(Lit(vrai), resultats);
+    EXPECT_EQ(fs::status(vrai).permissions(), fs::perms(0640)) << "the mode is kept";
+    EXPECT_EQ(fs::symlink_status(dossier / "tube").type(), fs::file_type::fifo);
+    std::string recu(2 * resultats.size(), '\0');
+    const ssize_t n = ::read(tube, recu.data(), recu.size());
+    recu.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(recu, resultats) << "the pipe's reader got the results";
+    ::close(tube);
+    if (appareil) {
+        EXPECT_EQ(fs::symlink_status(dossier / "nul").type(), fs::file_type::character);
+    }
+    EXPECT_TRUE(fs::is_empty(dossier / "dossier"));
+    EXPECT_EQ(Lit(dossier / nomLong), resultats);
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    std::vector<std::string> attendus = {"ailleurs", "dossier", "err",  "lien",
+                                         "out",      "tube",    nomLong};
+    if (appareil) attendus.push_back("nul");
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(noms, attendus) << "no temporary left";
+}
+
+// Several files: one block each, in order, exactly one empty line between blocks and none
+// after the last; a file that does not read stops the command there, naming it.
+TEST_F(Cli, SearchPlusieursFichiers) {
+    const std::string a = Ecrit("a.korv", Position(0)).string();
+    const std::string b = Ecrit("b.korv", Position(11)).string();
+    const std::string c = Ecrit("c.korv", Position(14)).string();
+    const std::string mauvais = Ecrit("mauvais.korv", "| + + @ |\n!\n").string();
+    const std::string seul[] = {Lance("search --player Dorvel --side left " + a).out,
+                                Lance("search --player Dorvel --side left " + b).out,
+                                Lance("search --player Dorvel --side left " + c).out};
+    for (const std::string& s : seul)
+        ASSERT_EQ(s.substr(0, 6), "value ");
+    ASSERT_NE(seul[0], seul[1]);
+
+    const struct {
+        const char* nom;
+        std::string fichiers;
+        std::string entree;
+        int code;
+        std::string sortie;
+        std::string erreur; // what standard error names
+    } cas[] = {
+        {"two files", a + " " + b, "", 0, seul[0] + "\n" + seul[1], ""},
+        {"three, one of them standard input", a + " - " + c, Position(11), 0,
+         seul[0] + "\n" + seul[1] + "\n" + seul[2], ""},
+        {"the same file twice", b + " " + b, "", 0, seul[1] + "\n" + seul[1], ""},
+        {"a bad file in the middle", a + " " + mauvais + " " + c, "", 1, seul[0],
+         mauvais + ": row 1 has 3 cells"},
+        {"a missing file in the middle",
+         a + " " + b + " " + (dossier / "absent.korv").string() + " " + c, "", 1,
+         seul[0] + "\n" + seul[1], "absent.korv: cannot open"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const Sortie s = Lance("search --player Dorvel --side left " + k.fichiers, k.entree);
+        EXPECT_EQ(s.code, k.code);
+        EXPECT_EQ(s.out, k.sortie);
+        if (k.erreur.empty()) {
+            EXPECT_EQ(s.err, "");
+        } else {
+            EXPECT_NE(s.err.find(k.erreur), std::string::npos) << s.err;
+        }
+    }
+}
+
+// The results file becomes unwritable after the early check, while the games are played (a
+// file size limit set on the running program: it binds root too, where permissions do not):
+// the games all go on, then exit 1 with a message, the old results whole and nothing left.
+TEST_F(Cli, ResultatsPerdusPendantLesParties) {
+    const fs::path resultats = Ecrit("ResultaTournoi", "old results\n");
+    // A full pipe for standard output: the program's first line, written once its check and
+    // its first game are behind it, waits there until the limit is set.
+    int tube[2];
+    ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
+    ::fcntl(tube[1], F_SETPIPE_SZ, 4096);
+    ASSERT_EQ(::fcntl(tube[1], F_SETFL, O_NONBLOCK), 0);
+    std::string rempli;
+    for (ssize_t n; (n = ::write(tube[1], "#", 1)) == 1;)
+        rempli += '#';
+    ASSERT_EQ(errno, EAGAIN);
+
+    int erreurs[2]; // a pipe too: the limit binds regular files only
+    ASSERT_EQ(::pipe2(erreurs, O_CLOEXEC), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // the write past the limit fails instead
+        if (::fcntl(tube[1], F_SETFL, 0) != 0 || ::dup2(tube[1], 1) != 1 ||
+            ::dup2(erreurs[1], 2) != 2)
+            ::_exit(126);
+        ::execl(BRANDOVEL_CLI, BRANDOVEL_CLI, "tournament", "--output", resultats.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    ::close(erreurs[1]);
+    const std::string appel = "/proc/" + std::to_string(pid) + "/syscall";
+    bool enEcriture = false;
+    while (!enEcriture) { // until it waits in write(1, ...)
+        int statut = 0;
+        ASSERT_EQ(::waitpid(pid, &statut, WNOHANG), 0) << "ended before its first line";
+        enEcriture = Lit(appel).rfind("1 0x1 ", 0) == 0;
+        if (!enEcriture) ::usleep(1000);
+    }
+    const rlimit limite{10, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limite, nullptr), 0);
+
+    std::string sortie;
+    char tampon[4096];
+    for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+        sortie.append(tampon, static_cast<std::size_t>(n));
+    ::close(tube[0]);
+    std::string err;
+    for (ssize_t n; (n = ::read(erreurs[0], tampon, sizeof tampon)) > 0;)
+        err.append(tampon, static_cast<std::size_t>(n));
+    ::close(erreurs[0]);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 1);
+    EXPECT_EQ(sortie, rempli + Lit(Golden / "tournament.txt")) << "all the games were played";
+    EXPECT_NE(err.find("cannot write the results file"), std::string::npos) << err;
+    EXPECT_EQ(Lit(resultats), "old results\n");
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, std::vector<std::string>{"ResultaTournoi"}) << "no temporary left";
 }

@@ -132,6 +132,45 @@ TEST(Evaluations, PorteeBorneeSurUnDamierEncombre) {
     EXPECT_EQ(SautsDernierePortee, 0);
 }
 
+// The guard stops the walk at exactly its limit: on these boards the limit's own landing is the
+// first to reach a new column, and the next landing would reach another.
+TEST(Evaluations, GardeDeLaPorteeAuSautPres) {
+    const struct {
+        bool max;
+        Fonction portee;
+        int32_t attendu; // cut one landing earlier: 10, one later: 6 or 14
+        Fonction autre;  // the other walk, not cut at a record
+        int32_t cote;    // Introspect's side, that walks this way
+    } cas[] = {
+        {false, PorteeMin, 8, PorteeMax, CoteDroit},
+        {true, PorteeMax, 12, PorteeMin, CoteGauche},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.max ? "largest column" : "least column");
+        const Damier p = DamierGardeAuSautPres(c.max);
+        EXPECT_EQ(c.portee(p), c.attendu);
+        EXPECT_EQ(SautsDernierePortee, PORTEE_SAUTS_MAX);
+        const int32_t autre = c.autre(p);
+        EXPECT_EQ(autre, c.max ? -20 : 20) << "the men beyond reach the goal the walk looks for";
+        const int32_t introspect = c.attendu + 100 * 10;
+        const int32_t tulvane = c.attendu + autre;
+        const struct {
+            const char* nom;
+            Fonction f;
+            int32_t cote, attendu;
+        } evaluations[] = {
+            {"Introspect", EvalueIntrospect, c.cote,
+             c.cote == CoteGauche ? introspect : -introspect},
+            {"Tulvane", EvalueTulvane, CoteGauche, tulvane},
+            {"Tulvane", EvalueTulvane, CoteDroit, -tulvane},
+        };
+        for (const auto& e : evaluations) {
+            CoteMoteur = e.cote;
+            EXPECT_EQ(e.f(p), e.attendu) << e.nom << ", side " << e.cote;
+        }
+    }
+}
+
 TEST(Evaluations, Dorvel) {
     const Damier un = Position(180, {XY(12, 4)});
     std::vector<Cas> cas = {

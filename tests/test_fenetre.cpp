@@ -22,13 +22,17 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "Aides.h"
@@ -304,6 +308,37 @@ TEST_F(Fenetre, MenusDesJoueurs) {
     EXPECT_EQ(f->Jeu().modeSaut, 1);
 }
 
+// A position opened while the ball is selected, or in the middle of a jump sequence, ends the
+// selection: the next click on the new board is an ordinary placement, answered by the computer.
+TEST_F(Fenetre, OuvrirPositionFinitLaSelection) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-o-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const Damier neuve = Position(XY(10, 10), {XY(3, 3)});
+    ASSERT_EQ(EcritDamierNom(neuve, (dossier / "neuve.korv").c_str()), 1);
+    reponseDialogue = QString::fromStdString((dossier / "neuve.korv").string());
+    f->Jeu().joueurDroit = Hurnavi;
+    for (const int32_t sauts : {0, 1}) {
+        SCOPED_TRACE(sauts ? "after one jump of a sequence" : "ball selected");
+        Met(Position(180, {181, 183}));
+        Clique(180);
+        if (sauts) Clique(182);
+        ASSERT_TRUE(f->Jeu().modeSaut);
+        ASSERT_EQ(f->Jeu().sautEffectue, sauts == 1);
+        f->OuvrirPosition1->trigger();
+        EXPECT_EQ(f->Jeu().position, neuve);
+        EXPECT_FALSE(f->Jeu().modeSaut);
+        EXPECT_FALSE(f->Jeu().sautEffectue);
+        messages.clear();
+        Clique(XY(15, 15));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(EtatCase(f->Jeu().position, XY(15, 15)), Pierre);
+        EXPECT_NE(f->Jeu().position, Position(XY(10, 10), {XY(3, 3), XY(15, 15)}))
+            << "the computer replied";
+    }
+    fs::remove_all(dossier);
+}
+
 TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     const fs::path dossier =
         fs::temp_directory_path() / ("brandovel-ui-" + std::to_string(::getpid()));
@@ -356,19 +391,96 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     EXPECT_EQ(messages, std::vector<std::string>{"Position illisible!"});
     EXPECT_EQ(f->Jeu().position, p);
 
-    // A finished game (ball in a goal) would save as a file that cannot be opened: refused,
-    // nothing written, the dialog not even shown.
-    messages.clear();
-    Damier fini = Position(BUT_DROIT, {XY(3, 3)});
-    MettreCase(fini, BUT_DROIT, Balle);
-    Met(fini);
-    fichierPropose.clear();
-    reponseDialogue = QString::fromStdString((dossier / "fini.korv").string());
-    f->EnregistrerPosition1->trigger();
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages.back().find("non enregistree"), std::string::npos) << messages.back();
-    EXPECT_FALSE(fs::exists(dossier / "fini.korv"));
-    EXPECT_TRUE(fichierPropose.isEmpty());
+    fs::remove_all(dossier);
+}
+
+// A finished game (ball in either goal) would save as a file that cannot be opened: refused,
+// nothing written, the dialog not even shown.
+TEST_F(Fenetre, EnregistrerPartieFinieRefuse) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-fini-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    for (const int32_t but : {BUT_GAUCHE, BUT_DROIT}) {
+        SCOPED_TRACE(but == BUT_GAUCHE ? "left goal" : "right goal");
+        messages.clear();
+        Damier fini = Position(but, {XY(3, 3)});
+        MettreCase(fini, but, Balle);
+        Met(fini);
+        fichierPropose.clear();
+        reponseDialogue = QString::fromStdString((dossier / "fini.korv").string());
+        f->EnregistrerPosition1->trigger();
+        EXPECT_EQ(messages.size(), 1u);
+        if (!messages.empty()) {
+            EXPECT_NE(messages.back().find("non enregistree"), std::string::npos)
+                << messages.back();
+        }
+        EXPECT_FALSE(fs::exists(dossier / "fini.korv"));
+        EXPECT_TRUE(fichierPropose.isEmpty()) << "no dialog";
+        EXPECT_EQ(f->Jeu().position, fini);
+    }
+    fs::remove_all(dossier);
+}
+
+// "Enregistrer Position" writes through a link, into a pipe or a device, under a long name,
+// and refuses a directory with its message.
+TEST_F(Fenetre, EnregistrerSelonLaCible) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-cible-" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier / "ailleurs");
+    const Damier p = Position(XY(4, 4), {XY(5, 5)});
+    Met(p);
+    const std::string texte = EcritDamierTexte(p);
+    auto contenu = [](const fs::path& c) {
+        std::ifstream fichier(c, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(fichier), {});
+    };
+
+    std::ofstream(dossier / "ailleurs" / "vrai.korv") << "old\n";
+    fs::permissions(dossier / "ailleurs" / "vrai.korv", fs::perms(0600));
+    fs::create_symlink("ailleurs/vrai.korv", dossier / "lien.korv");
+    ASSERT_EQ(::mkfifo((dossier / "tube").c_str(), 0644), 0);
+    const int tube = ::open((dossier / "tube").c_str(), O_RDWR | O_NONBLOCK); // both ends
+    ASSERT_GE(tube, 0);
+    const bool appareil = ::mknod((dossier / "nul").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    fs::create_directories(dossier / "dossier.korv");
+    const std::string nomLong(250, 'k');
+
+    const struct {
+        fs::path nom;
+        bool ecrit;
+    } cas[] = {
+        {dossier / "lien.korv", true},     {dossier / "tube", true},  {dossier / "nul", true},
+        {dossier / "dossier.korv", false}, {dossier / nomLong, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom.filename().string().substr(0, 20));
+        if (c.nom.filename() == "nul" && !appareil) continue;
+        messages.clear();
+        reponseDialogue = QString::fromStdString(c.nom.string());
+        testing::internal::CaptureStdout();
+        f->EnregistrerPosition1->trigger();
+        const std::string sortie = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(sortie, c.ecrit ? "" : "Pb EcritDamierNom\n");
+        EXPECT_EQ(messages, c.ecrit ? std::vector<std::string>{}
+                                    : std::vector<std::string>{"Impossible d'ecrire la position!"});
+    }
+    EXPECT_TRUE(fs::is_symlink(dossier / "lien.korv"));
+    EXPECT_EQ(contenu(dossier / "ailleurs" / "vrai.korv"), texte);
+    EXPECT_EQ(fs::status(dossier / "ailleurs" / "vrai.korv").permissions(), fs::perms(0600));
+    std::string recu(2 * texte.size(), '\0');
+    const ssize_t n = ::read(tube, recu.data(), recu.size());
+    recu.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    EXPECT_EQ(recu, texte);
+    ::close(tube);
+    EXPECT_EQ(fs::symlink_status(dossier / "tube").type(), fs::file_type::fifo);
+    if (appareil) {
+        EXPECT_EQ(fs::symlink_status(dossier / "nul").type(), fs::file_type::character);
+    }
+    EXPECT_TRUE(fs::is_empty(dossier / "dossier.korv"));
+    EXPECT_EQ(contenu(dossier / nomLong), texte);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), appareil ? 6 : 5)
+        << "no temporary left";
     fs::remove_all(dossier);
 }
 

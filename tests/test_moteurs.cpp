@@ -4,14 +4,18 @@
 // `make test`; `make check-engines` runs the long one (BRANDOVEL_MOTEURS=long).
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Aides.h"
 #include "Chercher.h"
+#include "Evaluateur.h"
 #include "Evaluations.h"
 #include "Moteur.h"
 #include "MoteurRapide.h"
@@ -153,6 +157,30 @@ TEST(Moteurs, PorteesCoupeesParLaGarde) {
         }
 }
 
+// The fast walk stops where the literal one does, to the landing: on these boards one landing
+// more or less changes the column reached (see DamierGardeAuSautPres).
+TEST(Moteurs, GardeDeLaPorteeAuSautPres) {
+    MoteurRapide moteur;
+    const struct {
+        bool max;
+        int32_t type, cote, attendu;
+    } cas[] = {
+        {false, Introspect, CoteDroit, -(8 + 100 * 10)},
+        {false, Tulvane, CoteGauche, 8 + 20},
+        {false, Tulvane, CoteDroit, -(8 + 20)},
+        {true, Introspect, CoteGauche, 12 + 100 * 10},
+        {true, Tulvane, CoteGauche, 12 - 20},
+        {true, Tulvane, CoteDroit, -(12 - 20)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.max ? "largest" : "least") + " column, " + NomsJoueurs[c.type] +
+                     " side " + std::to_string(c.cote));
+        const Damier p = DamierGardeAuSautPres(c.max);
+        EXPECT_EQ(moteur.Evaluation(p, c.type, c.cote), c.attendu);
+        EXPECT_EQ(moteur.Evaluation(p, c.type, c.cote), c.attendu) << "asked again";
+    }
+}
+
 // Whole searches where the cap and the guard are reached (the literal searches take minutes
 // for the reach players: the long set only).
 TEST(Moteurs, LimitesAtteintes) {
@@ -247,4 +275,133 @@ TEST(Moteurs, DeuxFilsIndependants) {
     EXPECT_TRUE(enA.choisi == seulA.choisi);
     EXPECT_EQ(enB.valeur, seulB.valeur);
     EXPECT_TRUE(enB.choisi == seulB.choisi);
+}
+
+namespace {
+
+// A fresh engine's answer, the reference for an engine that has searched before.
+Reponse Neuf(const Requete& r) {
+    MoteurRapide neuf;
+    return neuf.Cherche(r);
+}
+
+void CommeUnNeuf(MoteurRapide& moteur, const Requete& r, const std::string& quoi) {
+    const Reponse attendu = Neuf(r);
+    const Reponse obtenu = moteur.Cherche(r);
+    EXPECT_FALSE(obtenu.interrompue) << quoi;
+    EXPECT_EQ(obtenu.valeur, attendu.valeur) << quoi;
+    EXPECT_TRUE(obtenu.choisi == attendu.choisi) << quoi << ": another move";
+    EXPECT_EQ(obtenu.noeuds, attendu.noeuds) << quoi;
+}
+
+} // namespace
+
+// One engine serves a game's searches one after another, whatever their side and kind: its
+// kept memories (the walks', the evaluations' cache) change no answer, nor any node count.
+TEST(Moteurs, UnMoteurPourToutesLesRecherches) {
+    MoteurRapide moteur;
+    const Damier plateaux[] = {Plateau(Familles[0], 11), Plateau(Familles[1], 12),
+                               Plateau(Familles[4], 13)};
+    for (int32_t tour = 0; tour < 2; ++tour) // the second round meets every position again
+        for (const Damier& p : plateaux)
+            for (int32_t type = Simplet; type <= Introspect; ++type) {
+                const int32_t cote = (type + tour) % 2 == 0 ? CoteGauche : CoteDroit;
+                CommeUnNeuf(moteur, {p, cote, type},
+                            std::string("round ") + std::to_string(tour) + ", " +
+                                NomsJoueurs[type] + " side " + std::to_string(cote));
+            }
+}
+
+// A stop asked before the search: the fast engine answers at once that it stopped, with the
+// given position; the literal engine does not look at the flag.
+TEST(Moteurs, ArretDemandeAvantLaRecherche) {
+    const std::atomic<bool> arret{true};
+    const Damier p = Plateau(Familles[1], 21);
+    MoteurRapide moteur;
+    for (int32_t type = Simplet; type <= Introspect; ++type)
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            const Reponse r = moteur.Cherche({p, cote, type, &arret});
+            EXPECT_TRUE(r.interrompue) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(r.choisi == p) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(Chercher({p, cote, type, &arret}).interrompue);
+        }
+    const Reponse libre = Chercher({p, CoteGauche, Dorvel}, Moteur::Litteral);
+    const Reponse ignore = Chercher({p, CoteGauche, Dorvel, &arret}, Moteur::Litteral);
+    EXPECT_FALSE(ignore.interrompue);
+    EXPECT_EQ(ignore.valeur, libre.valeur);
+    EXPECT_TRUE(ignore.choisi == libre.choisi);
+}
+
+// A long search stopped from another thread returns, says so, and leaves nothing behind: the
+// same engine then values the positions around it and searches as a fresh engine does, the
+// stopped search included.
+TEST(Moteurs, ArretDepuisUnAutreFil) {
+    const Damier garde = Garde(); // a fifth of a second for Introspect in an optimised build
+    const Requete longue{garde, CoteGauche, Introspect};
+    MoteurRapide moteur;
+    std::atomic<bool> arret{false};
+    Reponse r{};
+    std::thread recherche([&] {
+        Requete arretable = longue;
+        arretable.arret = &arret;
+        r = moteur.Cherche(arretable);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    arret = true;
+    recherche.join();
+    EXPECT_TRUE(r.interrompue);
+    EXPECT_TRUE(r.choisi == garde);
+
+    MoteurRapide neuf;
+    const auto successeurs = neuf.Liste(garde, Introspect, CoteGauche, 0);
+    for (size_t i = 0; i < successeurs.size(); i += successeurs.size() / 20)
+        for (int32_t type : {Tulvane, Introspect})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                const Damier& s = successeurs[i].position;
+                EXPECT_EQ(moteur.Evaluation(s, type, cote), neuf.Evaluation(s, type, cote))
+                    << NomsJoueurs[type] << " side " << cote << " successor " << i;
+            }
+    CommeUnNeuf(moteur, longue, "the stopped search again");
+    CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
+}
+
+namespace {
+
+// Boards whose reach walks run long (no man on the edge columns, so no goal ends them early).
+std::vector<Damier> LonguesMarches() {
+    std::vector<Damier> plateaux;
+    for (const uint32_t graine : {7u, 27u, 38u}) {
+        Damier p = DamierEncombre(graine * 7919u, graine == 7 ? 35 : 40, XY(10, 10));
+        for (int32_t y = 1; y <= 19; ++y) {
+            ViderCase(p, XY(1, y));
+            ViderCase(p, XY(19, y));
+        }
+        plateaux.push_back(p);
+    }
+    return plateaux;
+}
+
+} // namespace
+
+// An evaluation the caller stops (before its walks) is not kept in the cache: with the flag down
+// again (the next search), the same evaluator gives a fresh one's values.
+TEST(Moteurs, EvaluationArreteeRienNeReste) {
+    const std::atomic<bool> leve{true};
+    const auto saut = std::make_unique<rapide::RegleSaut>();
+    for (const Damier& p : LonguesMarches())
+        for (const RegleEvaluation regle :
+             {RegleEvaluation::PorteesSomme, RegleEvaluation::ColonnePlusPortee})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                rapide::Arret arret{&leve, false}, jamais;
+                rapide::Evaluateur arretable(*saut, arret), neuf(*saut, jamais);
+                arretable.Preparer(cote, regle);
+                neuf.Preparer(cote, regle);
+                rapide::Position position;
+                position.Charger(p);
+                arretable.Evaluer(position);
+                ASSERT_TRUE(arret.vu);
+                arret = {};
+                EXPECT_EQ(arretable.Evaluer(position), neuf.Evaluer(position))
+                    << "rule " << static_cast<int32_t>(regle) << " side " << cote;
+            }
 }

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -167,9 +174,9 @@ TEST_F(Tournoi, FichierImpossible) {
     EXPECT_EQ(a.resultats.points[1], 12) << "the scores are complete all the same";
     a.messages.clear();
 
-    // The window's command names the file in a message box.
+    // A directory in the file's place: refused with the window's message before any game.
     const fs::path ici = fs::current_path();
-    fs::create_directories(dossier / "ResultaTournoi"); // a directory: the file cannot be opened
+    fs::create_directories(dossier / "ResultaTournoi");
     fs::current_path(dossier);
     Parties.clear();
     p.joueurGauche = Hurnavi;
@@ -177,13 +184,91 @@ TEST_F(Tournoi, FichierImpossible) {
     Derouler(ActiverTournoi1Click(p, a, "ResultaTournoi", PartieSimulee), moteur);
     fs::current_path(ici);
     EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
-    // The players chosen before come back all the same, and the labels say so: the next click
-    // gets its reply from them.
+    EXPECT_TRUE(Parties.empty()) << "no game played";
+    EXPECT_EQ(p.joueurGauche, Hurnavi);
+    EXPECT_EQ(p.joueurDroit, Hurnavi);
+    EXPECT_TRUE(fs::is_directory(dossier / "ResultaTournoi")) << "nothing replaced it";
+    EXPECT_TRUE(fs::is_empty(dossier / "ResultaTournoi"));
+}
+
+namespace {
+// The last game leaves the results file unwritable: a file size limit (which binds root too),
+// its signal ignored so that the write fails instead.
+std::unique_ptr<Deroulement> DernierePartieLimiteLesFichiers(Partie& p, Affichage& a) {
+    PartieSimulee(p, a);
+    if (Parties.size() == 42) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        ::getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 10;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    return nullptr;
+}
+} // namespace
+
+// The results file becomes unwritable while the games are played: the window says so after
+// them, the old file is whole, and the players chosen before come back, their labels too.
+TEST_F(Tournoi, FichierPerduPendantLesParties) {
+    Issue = [](int32_t, int32_t) { return 1; };
+    const fs::path ici = fs::current_path();
+    fs::current_path(dossier);
+    std::ofstream("ResultaTournoi") << "old results\n";
+    p.joueurGauche = Hurnavi;
+    p.joueurDroit = Hurnavi;
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_DFL);
+    Derouler(ActiverTournoi1Click(p, a, "ResultaTournoi", DernierePartieLimiteLesFichiers), moteur);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
+    fs::current_path(ici);
+
+    EXPECT_EQ(Parties.size(), 42u);
+    EXPECT_EQ(a.resultats.points[1], 12) << "the scores are complete all the same";
+    EXPECT_EQ(a.messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
+    EXPECT_EQ(Lit(dossier / "ResultaTournoi"), "old results\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), 1) << "no temporary left";
     EXPECT_EQ(p.joueurGauche, Hurnavi);
     EXPECT_EQ(p.joueurDroit, Hurnavi);
     ASSERT_FALSE(a.noms.empty());
     EXPECT_EQ(a.noms.back(), std::make_pair(int32_t{Hurnavi}, int32_t{Hurnavi}));
-    EXPECT_TRUE(fs::is_directory(dossier / "ResultaTournoi")) << "nothing replaced it";
+}
+
+// The games shared out between threads: each of the 42 is played exactly once, whatever the
+// number of threads, and each reaches `fin` in the round robin's order with its own outcome.
+TEST(TournoiEnParallele, ChaquePartieJoueeUneFois) {
+    for (const int32_t fils : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(fils) + " threads");
+        std::mutex verrou;
+        std::map<std::pair<int32_t, int32_t>, int> jouees;
+        std::set<std::thread::id> threads;
+        std::vector<int32_t> finies;
+        JouerPartiesTournoi(
+            fils,
+            [&](const PartieDuTournoi& p) {
+                finies.push_back(p.numero);
+                EXPECT_EQ(p.issue.coups, 100 * p.gauche + p.droit) << "game " << p.numero;
+            },
+            [&](int32_t gauche, int32_t droit, Chercheur&) {
+                {
+                    const std::lock_guard<std::mutex> garde(verrou);
+                    ++jouees[{gauche, droit}];
+                    threads.insert(std::this_thread::get_id());
+                }
+                std::this_thread::yield(); // let the other threads take their games meanwhile
+                return IssuePartie{3, RaisonFin::Coups, 100 * gauche + droit};
+            });
+        EXPECT_EQ(jouees.size(), 42u);
+        for (const auto& [paire, fois] : jouees) {
+            EXPECT_NE(paire.first, paire.second);
+            EXPECT_EQ(fois, 1) << paire.first << " against " << paire.second;
+        }
+        std::vector<int32_t> ordre(42);
+        std::iota(ordre.begin(), ordre.end(), 1);
+        EXPECT_EQ(finies, ordre);
+        EXPECT_LE(threads.size(), static_cast<std::size_t>(fils));
+    }
 }
 
 namespace {
@@ -218,10 +303,10 @@ TEST_F(PartieMachine, OrdreDesRegles) {
     } cas[] = {
         {"right clock first, even with the ball on column 1", XY(1, 4), 0, 5, 0, 10, 1,
          RaisonFin::Temps},
-        {"column 19 with the left clock out", XY(19, 4), 5, 0, 0, 10, 1, RaisonFin::Balle},
+        {"column 19 with the left clock out", XY(19, 4), 5, 0, 0, 10, 1, RaisonFin::BalleArrivee},
         {"left clock out", 180, 7, 0, 0, 10, 2, RaisonFin::Temps},
-        {"left goal", BUT_GAUCHE, 0, 0, 0, 10, 2, RaisonFin::Balle},
-        {"right goal", BUT_DROIT, 0, 0, 0, 10, 1, RaisonFin::Balle},
+        {"left goal", BUT_GAUCHE, 0, 0, 0, 10, 2, RaisonFin::BalleArrivee},
+        {"right goal", BUT_DROIT, 0, 0, 0, 10, 1, RaisonFin::BalleArrivee},
         {"300 moves go on", 180, 4, 4, 0, 300, 0, RaisonFin::Coups},
         {"the 301st is a draw", 180, 0, 0, 0, 301, 3, RaisonFin::Coups},
         {"only the minutes count", 180, 0, 1, 1, 10, 0, RaisonFin::Coups},
@@ -273,4 +358,37 @@ TEST_F(PartieMachine, PerteAuTempsEtLimiteDesCoups) {
     Lance();
     EXPECT_EQ(p.issue.resultat, 2);
     EXPECT_EQ(p.pendule.trait, 2) << "exactly one move was played";
+}
+
+// "Lancer la Partie" on a finished game plays nothing, whoever the computers are: with two, the
+// selection and the side to move are set for a new run first; with one on the left, nothing at
+// all is touched.
+TEST_F(PartieMachine, RienSurUnePartieFinie) {
+    const struct {
+        const char* nom;
+        int32_t gauche, droit;
+        int32_t traitApres; // the side the next clock step charges afterwards
+        bool selectionApres;
+    } cas[] = {
+        {"a computer on the left, a human on the right", Hurnavi, Humain, 2, true},
+        {"two computers", Hurnavi, Simplet, 1, false},
+        {"two humans", Humain, Humain, 2, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p.joueurGauche = c.gauche;
+        p.joueurDroit = c.droit;
+        p.position = Position(XY(19, 4), {XY(5, 5)}); // the left side has won
+        p.enCours = false;
+        p.modeSaut = p.sautEffectue = true;
+        p.pendule.trait = 2;
+        const Damier avant = p.position;
+        auto travail = LancerPartieClick(p, a);
+        EXPECT_EQ(travail, nullptr);
+        EXPECT_EQ(p.position, avant);
+        EXPECT_FALSE(p.enCours);
+        EXPECT_EQ(p.pendule.trait, c.traitApres);
+        EXPECT_EQ(p.modeSaut, c.selectionApres);
+        EXPECT_EQ(p.sautEffectue, c.selectionApres);
+    }
 }

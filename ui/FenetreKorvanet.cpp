@@ -247,7 +247,7 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     partie_ = Partie{};
     partie_.position = PositionInitiale();
     InitialiserHorloges(partie_.pendule);
-    moteur_ = std::make_unique<MoteurFenetre>(this);
+    moteur_ = std::make_unique<MoteurFenetre>();
     AfficherTemps();
     DessinerDamier();
     AfficherPlateau();

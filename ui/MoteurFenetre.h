@@ -1,28 +1,34 @@
 #pragma once
 // The window's engine: one engine on one thread of its own for as long as the window lives, so
 // its caches serve every reply of a game. A search is asked from the window's thread and its
-// answer comes back there, as a queued call, while the window goes on painting. A search can
-// be cancelled: it stops within milliseconds and its answer is dropped.
-#include <QObject>
-#include <QThread>
+// answer comes back there, through the event loop, while the window goes on painting. A search
+// can be cancelled: it stops within milliseconds and its answer is dropped.
+//
+// Requests and answers cross between the threads under one mutex; a byte written to a pipe
+// that the window's event loop watches says an answer is waiting. No toolkit object is shared
+// between the threads, so every hand-over is one the ThreadSanitizer build can see.
+#include <QSocketNotifier>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "Chercher.h"
 
 class MoteurFenetre {
   public:
-    // Answers are delivered on `destinataire`'s thread, and dropped with it.
-    explicit MoteurFenetre(QObject* destinataire);
+    MoteurFenetre();
     // Cancels the search under way and waits for the thread to end.
     ~MoteurFenetre();
     MoteurFenetre(const MoteurFenetre&) = delete;
     MoteurFenetre& operator=(const MoteurFenetre&) = delete;
 
     // Searches `requete`; `suite` receives the answer on the window's thread, unless the search
-    // was cancelled meanwhile.
+    // was cancelled or replaced meanwhile.
     void Chercher(const Requete& requete, std::function<void(const Reponse&)> suite);
     // Stops the search under way, if any; its answer never arrives.
     void Annuler();
@@ -32,9 +38,34 @@ class MoteurFenetre {
     std::function<void()> avantRecherche;
 
   private:
-    QObject* destinataire_;
-    QThread fil_;
-    QObject* ouvrier_;    // lives on fil_: the searches run there, one after another
-    Chercheur chercheur_; // used on fil_ only
-    std::shared_ptr<std::atomic<bool>> arret_; // the stop flag of the last search asked
+    struct Demande {
+        Requete requete;
+        std::shared_ptr<std::atomic<bool>> arret;
+        uint64_t numero;
+    };
+    struct Resultat {
+        Reponse reponse;
+        uint64_t numero;
+    };
+
+    void Boucle(); // the engine's thread
+    void Livrer(); // the window's thread: an answer is waiting
+
+    int tube_[2] = {-1, -1}; // the engine's thread writes a byte when an answer is waiting
+
+    // The window's thread only.
+    std::unique_ptr<QSocketNotifier> veille_; // watches the pipe from the window's event loop
+    std::function<void(const Reponse&)> suite_;
+    std::shared_ptr<std::atomic<bool>> arret_; // the stop flag of the search under way
+    uint64_t numero_ = 0;                      // of the last search asked
+
+    // Shared, under verrou_.
+    std::mutex verrou_;
+    std::condition_variable reveil_;
+    std::optional<Demande> demande_;
+    std::optional<Resultat> resultat_;
+    bool fin_ = false;
+
+    Chercheur chercheur_; // the engine's thread only
+    std::thread fil_;
 };

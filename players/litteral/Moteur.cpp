@@ -51,7 +51,7 @@ int32_t Evalue(const Damier& p) {
         return EvalueHurnavi(p);
     case RegleEvaluation::ColonnePlusPortee:
         return EvalueIntrospect(p);
-    case RegleEvaluation::Colonne:
+    case RegleEvaluation::ColonneDeLaBalle:
         break;
     }
     return EvalueSimplet(p);

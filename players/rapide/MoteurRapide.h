@@ -2,13 +2,20 @@
 // The fast engine: the same tree, values and chosen moves as the literal engine, searched with
 // make/unmake on a 361-bit set of men, a transposition table, killer moves, a cache of
 // evaluations and shortcuts at the plies next to the leaves. An object owns all its state: two
-// engines in two threads do not interfere.
+// engines in two threads do not interfere. Its parts live in players/rapide/: the position on
+// bits (PositionBits.h), the successor listing (ListeCoups.h), the reach walks (Portees.h), the
+// evaluations and their cache (Evaluateur.h), the table (TableTransposition.h) and the search
+// (Recherche.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Chercher.h"
+
+namespace rapide {
+class Recherche;
+}
 
 class MoteurRapide {
   public:
@@ -41,6 +48,5 @@ class MoteurRapide {
                              int32_t coups);
 
   private:
-    struct Etat;
-    std::unique_ptr<Etat> e_;
+    std::unique_ptr<rapide::Recherche> recherche_;
 };

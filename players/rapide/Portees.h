@@ -1,0 +1,57 @@
+#pragma once
+// The reach walks of Tulvane's and Introspect's evaluations: the largest (towards the right
+// goal) or smallest column the ball stands on along its jump chains, +-20 for the goal it looks
+// for, explored depth first in direction order with at most PORTEE_SAUTS_MAX landing jumps,
+// counted and cut exactly as the literal walk does, so the guard and the early return at +-20
+// stop them at the same place.
+//
+// What a state (ball, men) gives does not depend on how the walk came to it, so a state
+// explored whole is remembered with its result and its count of landing jumps: met again with
+// enough of the guard's allowance left, it answers at once; otherwise the walk goes into it and
+// stops where the literal walk stops. The memory holds only what states give, whatever the
+// search or the side: it is kept from one search to the next.
+#include <cstdint>
+#include <vector>
+
+#include "Arret.h"
+#include "PositionBits.h"
+
+namespace rapide {
+
+constexpr int32_t PORTEE_SAUTS_MAX = 100000;
+
+class Portees {
+  public:
+    Portees(const RegleSaut& saut, Arret& arret) : saut_(saut), arret_(arret) {}
+
+    // The walk towards the right goal (Max) or the left one. The position's men are lifted and
+    // put back as the walk goes: it is the same once the walk is done. A walk takes a few
+    // milliseconds at most: the caller's stop flag is read before it starts, not within; a walk
+    // not made gives 0, a value that means nothing.
+    template <bool Max> int32_t Portee(Position& position);
+    // Both walks' results added, from one pass over the chains, for a board with few men; false
+    // when the guard stops the pass (the walks must then run apart) or the caller has stopped.
+    bool SommeDesDeux(Position& position, int32_t& somme);
+
+    // Few men: the walks are short, and the memory would cost more than it saves.
+    static bool Clairseme(const Position& position) { return Compte(position.hommes) < 40; }
+
+  private:
+    template <bool Max, bool Memo> struct Marche;
+    struct DoubleMarche;
+
+    // A state explored whole.
+    struct Etape {
+        uint64_t cle;
+        int32_t sauts;   // landing jumps the literal walk makes from this state
+        int8_t resultat; // the column reached, or +-20
+        int8_t max;      // which walk wrote it
+    };
+    static constexpr uint32_t TAILLE_MEMOIRE = 1u << 14; // small: it must stay in cache
+
+    const RegleSaut& saut_;
+    Arret& arret_;
+    std::vector<Etape> memoire_ = std::vector<Etape>(TAILLE_MEMOIRE);
+};
+
+} // namespace rapide

@@ -1,0 +1,263 @@
+#include "Recherche.h"
+
+namespace rapide {
+
+namespace {
+
+constexpr bool ProfondeursTiennent() {
+    for (const FicheJoueur& f : Joueurs)
+        if (f.profondeur < 0 || f.profondeur >= NIVEAUX) return false;
+    return true;
+}
+static_assert(ProfondeursTiennent(), "a roster depth needs more levels of successors");
+
+} // namespace
+
+Recherche::Recherche() = default;
+
+void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
+                         const std::atomic<bool>* arret) {
+    arret_ = {arret, false};
+    const FicheJoueur& fiche = FicheDe(type);
+    cote_ = cote;
+    profondeurMax_ = profondeur;
+    regle_ = fiche.successeurs;
+    evaluateur_.Preparer(cote, fiche.evaluation);
+    position_.Charger(p);
+    table_.NouvellePasse();
+    noeuds_ = 1;
+    for (Niveau& niveau : niveaux_)
+        niveau.tueurs[0] = niveau.tueurs[1] = 0;
+}
+
+ListeCoups& Recherche::Lister(int32_t niveau, int32_t profondeur) {
+    ListeCoups& liste = niveaux_[niveau].liste;
+    liste.Commencer(position_, saut_, regle_, cote_, profondeur);
+    return liste;
+}
+
+bool Recherche::Perdue() const {
+    return position_.Gagnant() == (cote_ == CoteGauche ? CoteDroit : CoteGauche);
+}
+
+Reponse Recherche::Racine(const Damier& racine) {
+    Reponse reponse{0, racine, 0};
+    if (arret_.Demande()) {
+        // stopped before it began
+    } else if (profondeurMax_ == 0) {
+        reponse.valeur = Evaluer();
+    } else if (Perdue()) {
+        reponse.valeur = -VICTOIRE;
+    } else {
+        ListeCoups& liste = Lister(0, 0);
+        liste.Tout();
+        if (liste.Nombre() == 0) {
+            reponse.valeur = Evaluer();
+        } else {
+            // Generation order and the strict test: the first best successor is the choice
+            // (the first one when every one is lost).
+            Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
+            Evaluateur::Feuilles feuilles;
+            for (int32_t i = 0; i < liste.Nombre(); ++i) {
+                const int32_t v = EnfantFenetreNulle(0, liste, liste[i], feuilles, fenetre.alpha,
+                                                     fenetre.beta, i == 0);
+                if (arret_.vu || fenetre.Retenir(v, i)) break;
+            }
+            reponse.valeur = fenetre.meilleur;
+            const int32_t choix = fenetre.rang == AUCUN ? 0 : fenetre.rang;
+            reponse.choisi = Appliquer(racine, liste[choix], liste.Chaines());
+        }
+    }
+    reponse.noeuds = noeuds_;
+    if (arret_.vu) {
+        reponse.valeur = 0;
+        reponse.choisi = racine;
+        reponse.interrompue = true;
+    }
+    return reponse;
+}
+
+int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
+    ++noeuds_;
+    if (arret_.Demande()) return 0; // the value means nothing: every caller unwinds
+    const bool max = profondeur % 2 == 0;
+    if (max ? Perdue() : Gagnee()) return max ? -VICTOIRE : VICTOIRE;
+
+    const uint64_t cleNoeud = position_.cle ^ CLES.profondeur[profondeur];
+    int32_t rangTable = AUCUN; // the best move the table remembers
+    if (const Entree* entree = table_.Sonder(cleNoeud, profondeur)) {
+        if (entree->Repond(alpha, beta)) return entree->valeur;
+        rangTable = entree->meilleur;
+    }
+    if (profondeur + 1 == profondeurMax_) return NoeudFeuilles(profondeur, alpha, beta, cleNoeud);
+    // Below a reach evaluation every child costs a listing of all its chains: the whole
+    // listing here is cheap beside them, and lets the moves be ordered.
+    if (evaluateur_.ParPortees()) return NoeudComplet(profondeur, alpha, beta, cleNoeud, rangTable);
+    return NoeudALaDemande(profondeur, alpha, beta, cleNoeud, rangTable);
+}
+
+// The table's move first, then the others in generation order, listed as needed.
+int32_t Recherche::NoeudALaDemande(int32_t profondeur, int32_t alpha, int32_t beta,
+                                   uint64_t cleNoeud, int32_t rangTable) {
+    ListeCoups& liste = Lister(profondeur, profondeur);
+    int32_t premier = AUCUN; // the table's move in the listing
+    if (rangTable != AUCUN)
+        while (liste.Total() <= rangTable && liste.Suivant())
+            if (liste.Dernier().rang == rangTable) {
+                premier = liste.Nombre() - 1;
+                break;
+            }
+    if (liste.Nombre() == 0 && !liste.Suivant()) return SansSuccesseur(cleNoeud, profondeur);
+
+    Fenetre fenetre(profondeur % 2 == 0, alpha, beta);
+    Evaluateur::Feuilles feuilles;
+    for (int32_t q = premier == AUCUN ? 0 : -1;; ++q) {
+        const int32_t i = q < 0 ? premier : q;
+        if (q >= 0 && i == premier) continue;
+        if (i >= liste.Nombre() && !liste.Suivant()) break;
+        const Coup coup = liste[i];
+        const int32_t v = EnfantFenetreNulle(profondeur, liste, coup, feuilles, fenetre.alpha,
+                                             fenetre.beta, fenetre.rang == AUCUN);
+        if (arret_.vu) return 0;
+        if (fenetre.Retenir(v, coup.rang)) break;
+    }
+    return Conclure(cleNoeud, profondeur, fenetre);
+}
+
+// The table's move first, then the moves that cut this depth off before, then the rest in
+// generation order.
+int32_t Recherche::NoeudComplet(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
+                                int32_t rangTable) {
+    Niveau& niveau = niveaux_[profondeur];
+    ListeCoups& liste = Lister(profondeur, profondeur);
+    liste.Tout();
+    if (liste.Nombre() == 0) return SansSuccesseur(cleNoeud, profondeur);
+    const int32_t n = Ordonner(niveau, rangTable);
+
+    Fenetre fenetre(profondeur % 2 == 0, alpha, beta);
+    Evaluateur::Feuilles feuilles;
+    for (int32_t q = 0; q < n; ++q) {
+        const Coup& coup = liste[niveau.ordre[q]];
+        const int32_t v = EnfantFenetreNulle(profondeur, liste, coup, feuilles, fenetre.alpha,
+                                             fenetre.beta, q == 0);
+        if (arret_.vu) return 0;
+        if (fenetre.Retenir(v, coup.rang)) {
+            if (niveau.tueurs[0] != coup.delta) {
+                niveau.tueurs[1] = niveau.tueurs[0];
+                niveau.tueurs[0] = coup.delta;
+            }
+            break;
+        }
+    }
+    return Conclure(cleNoeud, profondeur, fenetre);
+}
+
+// Fills the level's order with its listing's moves; gives their count.
+int32_t Recherche::Ordonner(Niveau& niveau, int32_t rangTable) const {
+    const ListeCoups& liste = niveau.liste;
+    int32_t premiers = 0;
+    for (int32_t i = 0; i < liste.Nombre(); ++i)
+        if (liste[i].rang == rangTable) niveau.ordre[premiers++] = i;
+    for (const uint64_t tueur : niveau.tueurs)
+        for (int32_t i = 0; i < liste.Nombre(); ++i)
+            if (liste[i].delta == tueur && liste[i].rang != rangTable) {
+                if (premiers == 0 || niveau.ordre[premiers - 1] != i) niveau.ordre[premiers++] = i;
+                break;
+            }
+    int32_t n = premiers;
+    for (int32_t i = 0; i < liste.Nombre(); ++i) {
+        bool deja = false;
+        for (int32_t q = 0; q < premiers; ++q)
+            deja = deja || niveau.ordre[q] == i;
+        if (!deja) niveau.ordre[n++] = i;
+    }
+    return n;
+}
+
+// A node just above the leaves. For an evaluation that reads the ball's place alone, a chain's
+// leaf is valued from where it leaves the ball, and every placement has the node's own value:
+// one of them stands for all.
+int32_t Recherche::NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta,
+                                 uint64_t cleNoeud) {
+    const bool egaux = evaluateur_.PlacementsEgaux();
+    ListeCoups& liste = Lister(profondeur, profondeur);
+    Fenetre fenetre(profondeur % 2 == 0, alpha, beta);
+    bool poseValuee = false;
+    Evaluateur::Feuilles feuilles;
+    while (liste.Suivant()) {
+        const Coup& coup = liste.Dernier();
+        if (coup.pose != AUCUN && egaux && poseValuee) {
+            if (liste.PosesSeulesRestent()) break; // all of the value already met
+            continue;
+        }
+        ++noeuds_;
+        poseValuee = poseValuee || coup.pose != AUCUN;
+        const int32_t v = Feuille(liste, coup, egaux, feuilles);
+        if (arret_.vu) return 0; // a leaf's walk saw the stop
+        if (fenetre.Retenir(v, coup.rang)) break;
+    }
+    if (liste.Nombre() == 0) return SansSuccesseur(cleNoeud, profondeur);
+    return Conclure(cleNoeud, profondeur, fenetre);
+}
+
+// The value of a leaf, made only when nothing else tells it.
+int32_t Recherche::Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
+                           Evaluateur::Feuilles& feuilles) {
+    if (coup.feuille != INCONNUE) return coup.feuille;
+    if (coup.pose != AUCUN)
+        return egaux ? evaluateur_.ValeurBalle(position_.balle)
+                     : evaluateur_.ValeurPose(feuilles, position_, coup);
+    if (egaux) return evaluateur_.ValeurBalle(liste.Chaines()[coup.chaine].balle);
+    return evaluateur_.EvaluerApres(position_, coup, liste.Chaines());
+}
+
+// The value of the successor `coup` of the node at depth `profondeur`.
+int32_t Recherche::Enfant(int32_t profondeur, const ListeCoups& liste, const Coup& coup,
+                          Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta) {
+    if (profondeur + 1 == profondeurMax_) {
+        ++noeuds_;
+        if (coup.feuille != INCONNUE) return coup.feuille;
+        if (coup.pose != AUCUN) return evaluateur_.ValeurPose(feuilles, position_, coup);
+        return evaluateur_.EvaluerApres(position_, coup, liste.Chaines());
+    }
+    const Position::Annulation annulation = position_.Jouer(coup, liste.Chaines());
+    const int32_t v = Noeud(profondeur + 1, alpha, beta);
+    position_.Defaire(coup, liste.Chaines(), annulation);
+    return v;
+}
+
+// A child after the first is first asked only whether it beats the best so far (a null window,
+// which lets its own children cut off sooner); only a child that does is searched again for
+// its value. Fail-soft bounds keep every answer exact where it counts.
+int32_t Recherche::EnfantFenetreNulle(int32_t profondeur, const ListeCoups& liste, const Coup& coup,
+                                      Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta,
+                                      bool premier) {
+    if (premier || profondeur + 1 == profondeurMax_)
+        return Enfant(profondeur, liste, coup, feuilles, alpha, beta);
+    if (profondeur % 2 == 0) {
+        const int32_t v = Enfant(profondeur, liste, coup, feuilles, alpha, alpha + 1);
+        return v > alpha && v < beta ? Enfant(profondeur, liste, coup, feuilles, alpha, beta) : v;
+    }
+    const int32_t v = Enfant(profondeur, liste, coup, feuilles, beta - 1, beta);
+    return v < beta && v > alpha ? Enfant(profondeur, liste, coup, feuilles, alpha, beta) : v;
+}
+
+// A node with no successor is worth its own evaluation.
+int32_t Recherche::SansSuccesseur(uint64_t cleNoeud, int32_t profondeur) {
+    const int32_t v = Evaluer();
+    Stocker(cleNoeud, profondeur, v, Exacte, AUCUN);
+    return v;
+}
+
+int32_t Recherche::Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre& fenetre) {
+    Stocker(cleNoeud, profondeur, fenetre.meilleur, fenetre.Drapeau(), fenetre.rang);
+    return fenetre.meilleur;
+}
+
+// A stopped search's values mean nothing: none goes into the table.
+void Recherche::Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
+                        int32_t rang) {
+    if (!arret_.vu) table_.Stocker(cleNoeud, profondeur, valeur, drapeau, rang);
+}
+
+} // namespace rapide

@@ -1,0 +1,117 @@
+#pragma once
+// The fast engine's search: alpha-beta over make/unmake, with the transposition table, killer
+// moves, null windows after the first child, and leaves valued without being made where the
+// evaluation allows. Why its values and moves are those of the literal engine:
+// - a node's value depends only on its position and its depth, so the table may answer for any
+//   node it has seen;
+// - the successors of a node are listed in the literal order, the 1000-successor cap counted on
+//   the full list, duplicates included; a duplicate has its earlier twin's value, so it need
+//   not be searched;
+// - inner nodes are searched in any order with fail-soft bounds, so the root receives exact
+//   values within its window, and the root itself walks its successors in generation order
+//   (asking each later one first whether it beats the best so far) and keeps the first best,
+//   exactly as the literal search does;
+// - the evaluations are the literal ones (Evaluateur.h, Portees.h).
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "Arret.h"
+#include "Chercher.h"
+#include "Evaluateur.h"
+#include "ListeCoups.h"
+#include "PositionBits.h"
+#include "TableTransposition.h"
+
+namespace rapide {
+
+constexpr int32_t NIVEAUX = 8; // deepest roster depth (6) and the leaves, with room to spare
+
+class Recherche {
+  public:
+    Recherche();
+
+    // Sets a search up: the kind's rules, the position, the depth, the caller's stop flag.
+    void Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
+                  const std::atomic<bool>* arret = nullptr);
+    // The search of the position prepared, whose record is `racine`. Stopped by the caller, it
+    // unwinds at once, keeps nothing it found on the way and answers `interrompue`.
+    Reponse Racine(const Damier& racine);
+
+    // For the engine's test helpers: the position as it stands, a new listing of its successors
+    // at depth `profondeur` in the level `niveau`'s list, and its evaluation.
+    Position& PositionCourante() { return position_; }
+    ListeCoups& Lister(int32_t niveau, int32_t profondeur);
+    int32_t Evaluer() { return evaluateur_.Evaluer(position_); }
+
+  private:
+    // What a depth keeps for its nodes: the listing, the order of a full listing's moves, and
+    // the moves that cut this depth off lately.
+    struct Niveau {
+        ListeCoups liste;
+        int32_t ordre[MAX_SUCCESSEURS];
+        uint64_t tueurs[2];
+    };
+
+    // A node's best value so far within its window, fail-soft: Retenir takes a child's value
+    // and says whether the node is cut off; Drapeau says what the best is once the node is done.
+    struct Fenetre {
+        bool max;
+        int32_t alpha, beta;
+        int32_t alpha0, beta0;
+        int32_t meilleur;
+        int32_t rang = AUCUN; // of the best move
+
+        Fenetre(bool max_, int32_t a, int32_t b)
+            : max(max_), alpha(a), beta(b), alpha0(a), beta0(b),
+              meilleur(max_ ? -VICTOIRE : VICTOIRE) {}
+        bool Retenir(int32_t v, int32_t rangCoup) {
+            if (!(max ? v > meilleur : v < meilleur)) return false;
+            meilleur = v;
+            rang = rangCoup;
+            if (!(max ? meilleur > alpha : meilleur < beta)) return false;
+            (max ? alpha : beta) = meilleur;
+            return alpha >= beta;
+        }
+        uint8_t Drapeau() const {
+            return meilleur <= alpha0 ? Majorant : meilleur >= beta0 ? Minorant : Exacte;
+        }
+    };
+
+    bool Perdue() const;
+    bool Gagnee() const { return position_.Gagnant() == cote_; }
+
+    int32_t Noeud(int32_t profondeur, int32_t alpha, int32_t beta);
+    int32_t NoeudALaDemande(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
+                            int32_t rangTable);
+    int32_t NoeudComplet(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
+                         int32_t rangTable);
+    int32_t NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud);
+    int32_t Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
+                    Evaluateur::Feuilles& feuilles);
+    int32_t Ordonner(Niveau& niveau, int32_t rangTable) const;
+    int32_t Enfant(int32_t profondeur, const ListeCoups& liste, const Coup& coup,
+                   Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta);
+    int32_t EnfantFenetreNulle(int32_t profondeur, const ListeCoups& liste, const Coup& coup,
+                               Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta,
+                               bool premier);
+    int32_t SansSuccesseur(uint64_t cleNoeud, int32_t profondeur);
+    void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
+                 int32_t rang);
+    int32_t Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre& fenetre);
+
+    // The search's parameters.
+    int32_t cote_ = CoteGauche;
+    int32_t profondeurMax_ = 1;
+    RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
+
+    Position position_; // changed and restored move by move
+    RegleSaut saut_;
+    Arret arret_;
+    Evaluateur evaluateur_{saut_, arret_};
+    TableTransposition table_;
+    std::vector<Niveau> niveaux_ = std::vector<Niveau>(NIVEAUX);
+    uint64_t noeuds_ = 0;
+};
+
+} // namespace rapide
