@@ -17,6 +17,7 @@
 
 #include <chrono>
 
+#include "Balayage.h"
 #include "Chercher.h"
 #include "Partie.h"
 #include "PartieMachines.h"
@@ -362,6 +363,17 @@ int Principal(int argc, char** argv) {
     CLI::App* cBench = app.add_subcommand(
         "bench", "search the fixed suite with every player for both sides; print speed and a "
                  "signature of the moves chosen and the nodes searched");
+    int32_t balayage = 0;
+    uint32_t premiere = 1;
+    uint32_t plateau = 0;
+    cBench
+        ->add_option("--sweep", balayage,
+                     "instead of the suite, search N seeded random boards with every player "
+                     "for both sides (fast engine) and print the slowest searches and their seeds")
+        ->check(CLI::Range(1, 1000000));
+    cBench->add_option("--seed", premiere, "first seed of the sweep (default 1)");
+    cBench->add_option("--sweep-board", plateau,
+                       "write the sweep's board of seed SEED as a position file and exit");
 
     OptionsPartie partie;
     CLI::App* cGame = app.add_subcommand(
@@ -417,7 +429,14 @@ int Principal(int argc, char** argv) {
     if (*cSearch) return CommandeSearch(search);
     if (*cSucc) return CommandeSuccessors(successors);
     if (*cEval) return CommandeEval(eval);
-    if (*cBench) return LanceBench(stdout) ? 0 : EXIT_ERREUR;
+    if (*cBench) {
+        if (cBench->count("--sweep-board") > 0) {
+            const std::string texte = EcritDamierTexte(PlateauDuBalayage(plateau).position);
+            return std::fputs(texte.c_str(), stdout) >= 0 ? 0 : EXIT_ERREUR;
+        }
+        if (balayage > 0) return LanceBalayage(stdout, premiere, balayage) ? 0 : EXIT_ERREUR;
+        return LanceBench(stdout) ? 0 : EXIT_ERREUR;
+    }
     if (*cGame) return CommandeGame(partie, cGame->count("--position") > 0);
     if (*cTournoi) return CommandeTournament(resultats, fils, tournoiLitteral);
     if (*cSolve) return CommandeSolve(solve);

@@ -474,3 +474,31 @@ TEST_F(Cli, SolveVerdicts) {
     EXPECT_EQ(aide.code, 0);
     EXPECT_NE(aide.out.find("--max-plies"), std::string::npos);
 }
+
+// A sweep's board is a function of its seed: written again it is the same file, and the
+// search reads it, so a slow search the sweep reports can be repeated.
+TEST_F(Cli, BalayageRefaitSesPlateaux) {
+    std::vector<std::string> plateaux;
+    for (const std::string graine : {"6", "10", "3", "4294967295"}) {
+        const Sortie s = Lance("bench --sweep-board " + graine);
+        ASSERT_EQ(s.code, 0) << graine << ": " << s.err;
+        EXPECT_EQ(Lance("bench --sweep-board " + graine).out, s.out) << graine;
+        EXPECT_LE(std::count(s.out.begin(), s.out.end(), 'O'), 340) << graine;
+        const Sortie lu = Lance("search --player hurnavi --side left -", s.out);
+        EXPECT_EQ(lu.code, 0) << graine << ": " << lu.err;
+        for (const std::string& autre : plateaux)
+            EXPECT_NE(autre, s.out) << graine << ": another seed's board";
+        plateaux.push_back(s.out);
+    }
+
+    // A sparse board: one line per player, then the slowest searches, each naming its seed.
+    const Sortie s = Lance("bench --sweep 1 --seed 6");
+    ASSERT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s.out.rfind("boards 1 searches 14 cpu-seconds ", 0), 0u) << s.out;
+    EXPECT_NE(s.out.find("\nslowest per player:\n"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("\nslowest searches:\n"), std::string::npos) << s.out;
+    int lignes = 0;
+    for (std::size_t i = 0; (i = s.out.find(" seed 6 ", i)) != std::string::npos; ++i)
+        ++lignes;
+    EXPECT_EQ(lignes, 7 + 10) << s.out;
+}

@@ -46,6 +46,9 @@ const Famille Familles[] = {
     {"ball on an edge", 3, 40, 20, 120, OuBalle::Bords},
     {"ball next to a goal line", 3, 40, 20, 120, OuBalle::PresDuBut},
     {"ball anywhere, games already won or lost included", 2, 40, 10, 150, OuBalle::Partout},
+    // Many chains, some into the goal behind others: the root searches a winning chain first
+    // and must still choose the first winning successor.
+    {"crowded, ball next to a goal line", 1, 30, 100, 200, OuBalle::PresDuBut},
 };
 
 // A board of the family from `graine`: men on random cells, the ball where the family says; near

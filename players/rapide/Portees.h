@@ -47,7 +47,9 @@ class Portees {
         int8_t resultat; // the column reached, or +-20
         int8_t max;      // which walk wrote it
     };
-    static constexpr uint32_t TAILLE_MEMOIRE = 1u << 14; // small: it must stay in cache
+    // 1 MB: a crowded board's walks run to the guard and meet many states again; a larger
+    // memory falls out of the caches and costs more than its hits save.
+    static constexpr uint32_t TAILLE_MEMOIRE = 1u << 16;
 
     const RegleSaut& saut_;
     Arret& arret_;

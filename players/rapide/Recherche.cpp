@@ -54,15 +54,7 @@ Reponse Recherche::Racine(const Damier& racine) {
         if (liste.Nombre() == 0) {
             reponse.valeur = Evaluer();
         } else {
-            // Generation order and the strict test: the first best successor is the choice
-            // (the first one when every one is lost).
-            Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
-            Evaluateur::Feuilles feuilles;
-            for (int32_t i = 0; i < liste.Nombre(); ++i) {
-                const int32_t v = EnfantFenetreNulle(0, liste, liste[i], feuilles, fenetre.alpha,
-                                                     fenetre.beta, i == 0);
-                if (arret_.vu || fenetre.Retenir(v, i)) break;
-            }
+            const Fenetre fenetre = Racines(liste);
             reponse.valeur = fenetre.meilleur;
             const int32_t choix = fenetre.rang == AUCUN ? 0 : fenetre.rang;
             reponse.choisi = Appliquer(racine, liste[choix], liste.Chaines());
@@ -75,6 +67,49 @@ Reponse Recherche::Racine(const Damier& racine) {
         reponse.interrompue = true;
     }
     return reponse;
+}
+
+// The choice is the first best successor in generation order (the first one when every one is
+// lost). A successor that wins at once (a chain into the goal) is the likely choice: it is taken
+// first, then each successor before it is asked only whether it reaches the best so far (it
+// wins ties, coming first) and each one after only whether it beats it. Long chains that come
+// before the winning one then cost a proof that they do not win instead of a full search.
+Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
+    int32_t premier = 0;
+    for (int32_t i = 0; i < liste.Nombre(); ++i)
+        if (liste[i].feuille == VICTOIRE) {
+            premier = i;
+            break;
+        }
+    Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
+    Evaluateur::Feuilles feuilles;
+    const int32_t v0 =
+        EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta, true);
+    if (arret_.vu) return fenetre;
+    fenetre.Retenir(v0, premier);
+    for (int32_t i = 0; i < liste.Nombre(); ++i) {
+        if (i == premier) continue;
+        const Coup& coup = liste[i];
+        if (i < fenetre.rang) {
+            // Ties go to this earlier successor: is it worth at least the best?
+            const int32_t meilleur = fenetre.meilleur;
+            int32_t v = Enfant(0, liste, coup, feuilles, meilleur - 1, meilleur);
+            if (!arret_.vu && v >= meilleur && v < VICTOIRE)
+                v = Enfant(0, liste, coup, feuilles, meilleur - 1, VICTOIRE);
+            if (arret_.vu) break;
+            if (v >= meilleur) {
+                fenetre.meilleur = v;
+                fenetre.alpha = v;
+                fenetre.rang = i;
+            }
+        } else {
+            if (fenetre.alpha >= fenetre.beta) break; // nothing after can beat a win
+            const int32_t v =
+                EnfantFenetreNulle(0, liste, coup, feuilles, fenetre.alpha, fenetre.beta, false);
+            if (arret_.vu || fenetre.Retenir(v, i)) break;
+        }
+    }
+    return fenetre;
 }
 
 int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {

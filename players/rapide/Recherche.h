@@ -8,9 +8,9 @@
 //   the full list, duplicates included; a duplicate has its earlier twin's value, so it need
 //   not be searched;
 // - inner nodes are searched in any order with fail-soft bounds, so the root receives exact
-//   values within its window, and the root itself walks its successors in generation order
-//   (asking each later one first whether it beats the best so far) and keeps the first best,
-//   exactly as the literal search does;
+//   values within its window, and the root keeps the first best successor in generation order,
+//   exactly as the literal search does, whichever it searches first: an earlier successor is
+//   asked whether it reaches the best so far, a later one whether it beats it;
 // - the evaluations are the literal ones (Evaluateur.h, Portees.h).
 #include <atomic>
 #include <cstdint>
@@ -78,6 +78,7 @@ class Recherche {
         }
     };
 
+    Fenetre Racines(const ListeCoups& liste);
     bool Perdue() const;
     bool Gagnee() const { return position_.Gagnant() == cote_; }
 
