@@ -57,9 +57,7 @@ std::string TexteCoup(const CoupEcrit& coup) {
     for (std::size_t i = 0; i < coup.parcours.size(); ++i) {
         const int32_t k = coup.parcours[i];
         if (i > 0) texte += '-';
-        texte += k == BUT_GAUCHE  ? "goal-left"
-                 : k == BUT_DROIT ? "goal-right"
-                                  : std::to_string(k);
+        texte += k == BUT_GAUCHE ? "goal-left" : k == BUT_DROIT ? "goal-right" : std::to_string(k);
     }
     return texte;
 }
@@ -129,9 +127,12 @@ bool Analyseur::Profondeur(int32_t profondeur, Iteration& it) {
                 it.coup = true;
             }
     rangPrecedent_ = rang;
-    // A won or lost value keeps the first depth that proved it: a search of any shallower
-    // depth found no such outcome, so no shorter win (no longer defence, for a loss) is within
-    // the kind's reach.
+    // A won or lost value keeps the first depth k that proved it, which is exact in this sense:
+    // no shallower search of the kind proves the outcome, and the search of depth k does. The
+    // deciding position comes at ply k, or at ply k - 1 when it is a ball on the last column
+    // rather than in the goal: at the limit the evaluations value such a ball by its column,
+    // and only the terminal test one ply deeper calls it won. Values are not shortened by the
+    // ply of the win: the literal tie rule takes the first winning successor, not the fastest.
     if (v >= VICTOIRE || v <= -VICTOIRE) {
         if (decideeEn_ == 0 || valeurDecidee_ != v) {
             decideeEn_ = profondeur;
@@ -142,8 +143,7 @@ bool Analyseur::Profondeur(int32_t profondeur, Iteration& it) {
     }
     it.decideeEn = decideeEn_;
     Ligne(profondeur, it);
-    it.secondes =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_).count();
+    it.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut_).count();
     return true;
 }
 
@@ -162,8 +162,7 @@ int32_t Analyseur::Racine(int32_t profondeur, int32_t& rangChoisi) {
     int32_t premier = 0;
     for (int32_t i = 0; i < liste.Nombre(); ++i)
         if (liste[i].rang == rangPrecedent_) premier = i;
-    int32_t meilleur =
-        Enfant(0, profondeur, liste[premier], liste.Chaines(), -VICTOIRE, VICTOIRE);
+    int32_t meilleur = Enfant(0, profondeur, liste[premier], liste.Chaines(), -VICTOIRE, VICTOIRE);
     int32_t rangMeilleur = liste[premier].rang;
     for (int32_t i = 0; i < liste.Nombre() && !arret_.vu; ++i) {
         if (i == premier) continue;
@@ -175,7 +174,7 @@ int32_t Analyseur::Racine(int32_t profondeur, int32_t& rangChoisi) {
             v = Enfant(0, profondeur, coup, liste.Chaines(), seuil - 1, VICTOIRE);
             meilleur = v;
             rangMeilleur = coup.rang;
-        } else { // later: does it beat the best?
+        } else {                             // later: does it beat the best?
             if (meilleur >= VICTOIRE) break; // the literal root stops at its first win
             int32_t v = Enfant(0, profondeur, coup, liste.Chaines(), meilleur, meilleur + 1);
             if (v <= meilleur || arret_.vu) continue;
@@ -284,9 +283,13 @@ int32_t Analyseur::Noeud(int32_t ply, int32_t restante, int32_t alpha, int32_t b
             break;
         }
     }
-    const uint8_t drapeau = meilleur <= alpha0   ? Majorant
-                            : meilleur >= beta0 ? Minorant
-                                                : Exacte;
+    // Values lie within +-VICTOIRE (an evaluation keeps undecided positions far inside it): a
+    // bound at either end is the value itself, which lets a decided line be followed whole.
+    const bool bout = meilleur <= -VICTOIRE || meilleur >= VICTOIRE;
+    const uint8_t drapeau = bout                 ? Exacte
+                            : meilleur <= alpha0 ? Majorant
+                            : meilleur >= beta0  ? Minorant
+                                                 : Exacte;
     Stocker(cle, restante, meilleur, drapeau, rang);
     return meilleur;
 }
