@@ -1,6 +1,8 @@
 #include <chrono>
+#include <memory>
 #include <string>
 
+#include "Analyse.h"
 #include "Chercher.h"
 #include "PositionTexte.h"
 #include "SuiteBench.h"
@@ -17,6 +19,9 @@ struct Fnv {
         }
     }
 };
+
+// The kinds the bench analyses one ply deeper than they search.
+constexpr int32_t TypesAnalyseBench[] = {Dorvel, Gusmir};
 
 struct Mesure {
     uint64_t noeuds = 0;
@@ -103,10 +108,39 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
     std::fprintf(sortie, "slowest fast search %.3f s (%s, %s, side %d)\n", pire,
                  NomsJoueurs[pireType], pireNom, pireCote);
     std::fprintf(sortie, "agree %s\n", total.desaccords == 0 ? "yes" : "no");
-    // The node count joins the values and moves: a change of move ordering shows at once.
-    std::fprintf(sortie, "signature %016llx %llu\n", static_cast<unsigned long long>(fnv.h),
-                 static_cast<unsigned long long>(rapideTotal.noeuds));
+
+    // The deepening analysis one ply beyond two kinds' own depth, both sides: its values and
+    // moves join the hash, its nodes are counted apart from the fast engine's, whose ordering
+    // changes on its own.
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    uint64_t noeudsAnalyse = 0;
+    for (const int32_t type : TypesAnalyseBench) {
+        const int32_t profondeur = FicheDe(type).profondeur + 1;
+        Mesure mesure;
+        const auto debut = std::chrono::steady_clock::now();
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+            for (int32_t i = 0; i < NombrePositionsBench; ++i) {
+                analyse::Iteration derniere;
+                analyseur->Analyser(positions[i], cote, type, profondeur, nullptr, false,
+                                    [&derniere](const analyse::Iteration& it) { derniere = it; });
+                mesure.noeuds += derniere.noeuds;
+                fnv.Mot(static_cast<uint32_t>(derniere.valeur));
+                for (const uint32_t w : derniere.choisi.w)
+                    fnv.Mot(w);
+            }
+        mesure.secondes =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        std::fprintf(sortie, "analyse %-11s depth %d nodes %llu seconds %.3f\n", NomsJoueurs[type],
+                     profondeur, static_cast<unsigned long long>(mesure.noeuds), mesure.secondes);
+        noeudsAnalyse += mesure.noeuds;
+    }
+    // The node counts join the values and moves: a change of move ordering shows at once.
+    std::fprintf(sortie, "signature %016llx %llu analyse %llu\n",
+                 static_cast<unsigned long long>(fnv.h),
+                 static_cast<unsigned long long>(rapideTotal.noeuds),
+                 static_cast<unsigned long long>(noeudsAnalyse));
     total.signature = fnv.h;
+    total.noeudsAnalyse = noeudsAnalyse;
     if (bilan) *bilan = total;
     return total.desaccords == 0;
 }

@@ -18,11 +18,13 @@ struct BilanBench {
     int32_t desaccords = 0;      // searches where the two engines differ
     int32_t recherches = 0;
     uint64_t signature = 0;
+    uint64_t noeudsAnalyse = 0; // the deepening analysis's, apart from the fast engine's
 };
 
 // Searches every position of the suite with every computer player for both sides, with the
 // literal engine and with the fast one, printing one line per player (nodes, seconds, the time
-// ratio), a total line, the slowest fast search, whether every answer agreed and the signature
-// (a hash of the values and chosen moves, and the fast engine's node count). False when a suite
-// position does not read or the engines disagree.
+// ratio), a total line, the slowest fast search, whether every answer agreed, a line per kind
+// the deepening analysis searches one depth beyond its own, and the signature (a hash of the
+// values and chosen moves of both parts, the fast engine's node count, the analysis's). False
+// when a suite position does not read or the engines disagree.
 bool LanceBench(std::FILE* sortie, BilanBench* bilan = nullptr);
