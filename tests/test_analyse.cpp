@@ -59,8 +59,8 @@ void VerifieLigne(const Damier& racine, int32_t type, int32_t cote, const analys
         bool trouve = false;
         for (const Damier& s : successeurs)
             trouve = trouve || s == p;
-        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '"
-                            << analyse::TexteCoup(it.ligne[ply]) << "' is no successor";
+        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
+                            << "' is no successor";
     }
     if (it.coup) {
         ASSERT_FALSE(it.ligne.empty()) << quoi;
@@ -151,8 +151,8 @@ TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
             std::this_thread::sleep_for(std::chrono::duration<double>(limite));
             arret.store(true);
         });
-        const auto its = Analyse(*analyseur, p, CoteGauche, Gusmir,
-                                 analyse::PROFONDEUR_ANALYSE_MAX, &arret);
+        const auto its =
+            Analyse(*analyseur, p, CoteGauche, Gusmir, analyse::PROFONDEUR_ANALYSE_MAX, &arret);
         const double duree =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         minuteur.join();
@@ -162,8 +162,8 @@ TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
             EXPECT_TRUE(its.empty());
         }
         if (its.empty()) continue;
-        const auto sansArret = Analyse(*analyseur, p, CoteGauche, Gusmir,
-                                       static_cast<int32_t>(its.size()));
+        const auto sansArret =
+            Analyse(*analyseur, p, CoteGauche, Gusmir, static_cast<int32_t>(its.size()));
         ASSERT_EQ(sansArret.size(), its.size());
         for (std::size_t d = 0; d < its.size(); ++d) {
             EXPECT_EQ(its[d].profondeur, static_cast<int32_t>(d + 1));

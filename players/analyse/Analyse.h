@@ -41,8 +41,8 @@ struct Iteration {
     int32_t valeur = 0; // for the side analysed, as the kind's search at that depth gives it
     // When valeur is a win or a loss: the first depth that proved it (see Analyseur::Analyser).
     int32_t decideeEn = 0;
-    uint64_t noeuds = 0; // since the analysis began
-    double secondes = 0; // since the analysis began
+    uint64_t noeuds = 0;          // since the analysis began
+    double secondes = 0;          // since the analysis began
     std::vector<CoupEcrit> ligne; // the principal variation, as far as the table gives it
     Damier choisi{};              // the position the best move leads to (the root when none)
     bool coup = false;            // whether there is a best move (a lost root has none)
