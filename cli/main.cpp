@@ -26,6 +26,7 @@
 #include "Partie.h"
 #include "PartieMachines.h"
 #include "PositionTexte.h"
+#include "Solveur.h"
 #include "SuiteBench.h"
 #include "Tournoi.h"
 #include "Version.h"
@@ -337,6 +338,65 @@ int CommandeTournament(const std::string& sortie, int32_t fils, bool litteral) {
     return 0;
 }
 
+struct OptionsSolve {
+    std::string cote;
+    std::string fichier;
+    int64_t noeuds = 10'000'000;
+    int32_t plies = 9;
+    bool stats = false;
+};
+
+// A forced win or loss for the side to move, proven over every move, or "unknown".
+int CommandeSolve(const OptionsSolve& o) {
+    Damier d{};
+    if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
+    ReglagesSolveur reglages;
+    reglages.noeudsMax = static_cast<uint64_t>(o.noeuds);
+    reglages.pliesMax = o.plies;
+    Solveur solveur(reglages);
+    const auto debut = std::chrono::steady_clock::now();
+    // On a terminal only, once a second after the first two: the output stays the verdict.
+    bool affiche = false;
+    if (isatty(STDERR_FILENO) != 0) {
+        auto dernier = debut;
+        solveur.SurAvancement([&](const Avancement& a) {
+            const auto maintenant = std::chrono::steady_clock::now();
+            if (maintenant - debut < std::chrono::seconds(2) ||
+                maintenant - dernier < std::chrono::seconds(1))
+                return;
+            dernier = maintenant;
+            affiche = true;
+            const auto s =
+                std::chrono::duration_cast<std::chrono::seconds>(maintenant - debut).count();
+            std::fprintf(stderr, "\r\033[Ksolve plies %d nodes %llu  %02lld:%02lld:%02lld", a.plies,
+                         static_cast<unsigned long long>(a.noeuds),
+                         static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
+                         static_cast<long long>(s % 60));
+            std::fflush(stderr);
+        });
+    }
+    const ResultatPreuve r = solveur.Resoudre(d, CoteDepuisNom(o.cote));
+    if (affiche) std::fputs("\r\033[K", stderr);
+    if (r.verdict == Verdict::Inconnu) {
+        std::printf("unknown after %llu nodes\n", static_cast<unsigned long long>(r.noeuds));
+    } else {
+        std::string ligne = "line";
+        for (const CoupSolveur& c : r.ligne)
+            ligne += " " + TexteCoup(c);
+        std::printf("%s in %d\n%s\nproof %llu\n", r.verdict == Verdict::Gain ? "win" : "loss",
+                    r.plies, ligne.c_str(), static_cast<unsigned long long>(r.noeuds));
+    }
+    if (o.stats) {
+        std::fflush(stdout);
+        const double secondes =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        std::fprintf(stderr, "stats nodes %llu seconds %.6f table-bytes %zu unlisted %llu\n",
+                     static_cast<unsigned long long>(r.noeuds), secondes, solveur.OctetsTable(),
+                     static_cast<unsigned long long>(r.incomplets));
+    }
+    return 0;
+}
+
 // Standard output lost (full disk, closed, a broken pipe) is a failure, as for the core
 // utilities: every command's output is checked once, when it is flushed and closed.
 int FermerSortie(int code) {
@@ -450,6 +510,24 @@ int Principal(int argc, char** argv) {
     cTournoi->add_flag("--literal", tournoiLitteral,
                        "play with the literal engine (the reference) instead of the fast one");
 
+    OptionsSolve solve;
+    CLI::App* cSolve = app.add_subcommand(
+        "solve", "prove a forced win or loss for SIDE to move in FILE, over every move");
+    cSolve->add_option("--side", solve.cote, "side to move: left or right")
+        ->required()
+        ->check(ValidateurCote);
+    cSolve
+        ->add_option("--max-nodes", solve.noeuds,
+                     "nodes searched before giving up (default 10000000)")
+        ->check(CLI::Range(int64_t{1}, INT64_MAX));
+    cSolve
+        ->add_option("--max-plies", solve.plies,
+                     "longest win or loss looked for, in plies (default 9, at most 30)")
+        ->check(CLI::Range(1, PLIES_LIMITE));
+    cSolve->add_flag("--stats", solve.stats,
+                     "print 'stats nodes N seconds S table-bytes B unlisted U' on standard error");
+    cSolve->add_option("FILE", solve.fichier, "position file, - for standard input")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -468,6 +546,7 @@ int Principal(int argc, char** argv) {
     if (*cBench) return LanceBench(stdout) ? 0 : EXIT_ERREUR;
     if (*cGame) return CommandeGame(partie, cGame->count("--position") > 0);
     if (*cTournoi) return CommandeTournament(resultats, fils, tournoiLitteral);
+    if (*cSolve) return CommandeSolve(solve);
     return EXIT_USAGE;
 }
 

@@ -40,4 +40,6 @@ class Affichage {
     virtual void AfficherScores(const ResultatsTournoi&) {}
     virtual void DebutPartieTournoi(int32_t /*numero*/) {}
     virtual void FinPartieTournoi(int32_t /*numero*/) {}
+    // The tournament is over: its results, and whether the results file was written.
+    virtual void FinTournoi(const ResultatsTournoi&, bool /*ecrit*/) {}
 };

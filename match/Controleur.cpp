@@ -202,6 +202,12 @@ void NouvellePartie(Partie& p, Affichage& a) {
     p.enCours = true;
 }
 
+void MontrerPartie(const Partie& p, Affichage& a) {
+    a.DessinerDamier();
+    if (p.enCours && p.modeSaut) MarquerSelection(p, a, CaseBalle(p.position));
+    a.AfficherPlateau();
+}
+
 void NouveauClick(Partie& p, Affichage& a) {
     NouvellePartie(p, a);
 }

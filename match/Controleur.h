@@ -20,6 +20,9 @@ std::unique_ptr<Deroulement> CoupTermineClick(Partie& p, Affichage& a);
 void NouveauClick(Partie& p, Affichage& a);
 
 void NouvellePartie(Partie& p, Affichage& a);
+// Draws the game as it stands and paints it: the position, and while the ball is selected its
+// triangle and the dots of its destinations.
+void MontrerPartie(const Partie& p, Affichage& a);
 // The computer's reply: the side a computer plays (the right one first) searches, its move is
 // played and drawn; `pose` is the human placement it answers (marked), or AUCUNE_CASE.
 std::unique_ptr<Deroulement> ReponseMachine(Partie& p, Affichage& a, int32_t pose);

@@ -129,8 +129,9 @@ class TournoiFenetre : public Deroulement {
         p_.joueurGauche = gaucheAvant_;
         p_.joueurDroit = droitAvant_;
         a_.AfficherNomsJoueurs();
-        if (!EcrireFichierTexte(fichier_.c_str(), TexteResultatsTournoi(resultats_)))
-            a_.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+        const bool ecrit = EcrireFichierTexte(fichier_.c_str(), TexteResultatsTournoi(resultats_));
+        if (!ecrit) a_.AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+        a_.FinTournoi(resultats_, ecrit);
     }
 
     Partie& p_;

@@ -13,7 +13,8 @@ set(attendus
   ./usr/share/metainfo/org.brandovel.Brandovel.metainfo.xml
   ./usr/share/man/man6/brandovel.6.gz
   ./usr/share/man/man6/brandovel-cli.6.gz
-  ./usr/share/doc/brandovel/copyright)
+  ./usr/share/doc/brandovel/copyright
+  ./usr/share/doc/brandovel/changelog.gz)
 foreach(f ${attendus})
   string(FIND "${contenu}" " ${f}\n" position)
   if(position EQUAL -1)

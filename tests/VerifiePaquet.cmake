@@ -1,5 +1,5 @@
-# Builds the Debian package of the build tree BUILD into SORTIE and checks its contents and its
-# dependencies. `make package` runs the same check on the package it makes.
+# Builds the Debian package of the build tree BUILD into SORTIE and checks its contents, its
+# dependencies, and that lintian finds neither error nor warning in it. `make package` runs the same check on the package it makes.
 file(REMOVE_RECURSE ${SORTIE})
 file(MAKE_DIRECTORY ${SORTIE})
 execute_process(COMMAND cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${SORTIE}
@@ -17,3 +17,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DPAQUET=${paquets}
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the package's contents are incomplete")
 endif()
+
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is missing (scripts/setup installs it)")
+endif()
+execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 --fail-on error,warning ${paquets}
+                OUTPUT_VARIABLE rapport ERROR_VARIABLE erreurs RESULT_VARIABLE code)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" fautes "${rapport}")
+if(NOT code EQUAL 0 OR fautes)
+  message(FATAL_ERROR "lintian (${code}):\n${rapport}\n${erreurs}")
+endif()
+message(STATUS "lintian: no error, no warning\n${rapport}")

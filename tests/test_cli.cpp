@@ -563,3 +563,54 @@ TEST_F(Cli, AnalyseDansLeTemps) {
     for (const char* option : {"--side", "--player", "--depth", "--time", "--json"})
         EXPECT_NE(aide.out.find(option), std::string::npos) << option;
 }
+
+// The verdict of solve, from a file and from standard input; its limits and its arguments.
+TEST_F(Cli, SolveVerdicts) {
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y)
+        lignes += y == 10 ? Rangee(17, 18) : Rangee(0, 0);
+    const fs::path devant = Ecrit("devant.korv", Plateau(lignes));
+
+    const Sortie gain = Lance("solve --side left " + devant.string());
+    EXPECT_EQ(gain.code, 0) << gain.err;
+    EXPECT_EQ(gain.out, "win in 1\nline ball 187-189\nproof 1\n");
+    EXPECT_EQ(gain.err, "");
+
+    // Whatever the right side does, the left one jumps onto column 19 or into the goal.
+    const Sortie perte = Lance("solve --side droit --max-plies 3 -", Plateau(lignes));
+    EXPECT_EQ(perte.code, 0) << perte.err;
+    EXPECT_EQ(perte.out.substr(0, 15), "loss in 2\nline ") << perte.out;
+    EXPECT_NE(perte.out.find("\nproof "), std::string::npos) << perte.out;
+
+    const Sortie inconnu = Lance("solve --side 1 --max-nodes 50 --max-plies 3 -", Position(0));
+    EXPECT_EQ(inconnu.code, 0) << inconnu.err;
+    EXPECT_EQ(inconnu.out, "unknown after 50 nodes\n");
+
+    const Sortie stats = Lance("solve --side left --stats " + devant.string());
+    EXPECT_EQ(stats.err.substr(0, 14), "stats nodes 1 ") << stats.err;
+
+    const struct {
+        std::string arguments;
+        int code;
+        const char* message;
+    } erreurs[] = {
+        {"solve " + devant.string(), 2, "--side is required"},
+        {"solve --side up " + devant.string(), 2, "unknown side"},
+        {"solve --side left --max-nodes 0 " + devant.string(), 2, "--max-nodes"},
+        {"solve --side left --max-nodes many " + devant.string(), 2, "--max-nodes"},
+        {"solve --side left --max-plies 0 " + devant.string(), 2, "--max-plies"},
+        {"solve --side left --max-plies 31 " + devant.string(), 2, "--max-plies"},
+        {"solve --side left", 2, "FILE is required"},
+        {"solve --side left " + (dossier / "absent.korv").string(), 1, "cannot open"},
+    };
+    for (const auto& e : erreurs) {
+        SCOPED_TRACE(e.arguments);
+        const Sortie s = Lance(e.arguments);
+        EXPECT_EQ(s.code, e.code);
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find(e.message), std::string::npos) << s.err;
+    }
+    const Sortie aide = Lance("solve --help");
+    EXPECT_EQ(aide.code, 0);
+    EXPECT_NE(aide.out.find("--max-plies"), std::string::npos);
+}

@@ -8,13 +8,17 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -22,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -31,6 +36,7 @@
 #include <vector>
 
 #include "Aides.h"
+#include "Conseil.h"
 #include "FenetreKorvanet.h"
 #include "Horloges.h"
 #include "PartieMachines.h"
@@ -39,6 +45,7 @@
 #include "PositionTexte.h"
 #include "Tournoi.h"
 #include "Traductions.h"
+#include "Version.h"
 
 namespace {
 
@@ -605,7 +612,401 @@ TEST_F(Fenetre, TournoiDansLaFenetre) {
     EXPECT_FALSE(fenetre->Jeu().enCours);
     EXPECT_NE(fenetre->Jeu().position, Position(180));
     EXPECT_TRUE(messages.empty());
+    // The status bar names the file and the winner of the results.
+    auto points = [&](int32_t k) {
+        return std::stoi(
+            texte.substr(texte.rfind("\n" + std::string(NomsJoueurs[k]) + " ") + 13, 5));
+    };
+    int32_t premier = 1;
+    for (int32_t k = 2; k <= 7; ++k)
+        if (points(k) > points(premier)) premier = k;
+    EXPECT_EQ(fenetre->statusBar()->currentMessage().toStdString(),
+              "Tournoi termine : ResultaTournoi ecrit, " + std::string(NomsJoueurs[premier]) +
+                  " premier avec " + std::to_string(points(premier)) + " points");
     fs::remove_all(dossier);
+}
+
+// ---- Beside the game's own menus: Coup and Aide ----
+
+namespace {
+// The three pictures as the controls hold them.
+struct Images {
+    QImage goban, gauche, droit;
+    explicit Images(TBrandovel& f)
+        : goban(f.ImageGoban->Contenu().Image()), gauche(f.ButGauche->Contenu().Image()),
+          droit(f.ButDroit->Contenu().Image()) {}
+    friend bool operator==(const Images&, const Images&) = default;
+};
+
+std::string TitresDesMenus(TBrandovel& f) {
+    std::string titres;
+    for (QAction* a : f.MainMenu1->actions())
+        titres += a->text().toStdString() + "|";
+    return titres;
+}
+} // namespace
+
+TEST_F(Fenetre, MenusCoupEtAide) {
+    EXPECT_EQ(TitresDesMenus(*f),
+              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Aide|");
+    const std::pair<QAction*, const char*> entrees[] = {
+        {f->AnnulerCoup1, "Ctrl+Z"}, {f->Conseil1, "H"}, {f->Regles1, "F1"}, {f->APropos1, ""}};
+    for (const auto& [a, touche] : entrees)
+        EXPECT_EQ(a->shortcut().toString().toStdString(), touche) << a->text().toStdString();
+    EXPECT_EQ(f->AnnulerCoup1->text(), "Annuler le coup");
+    EXPECT_EQ(f->Regles1->text(), "Regles du jeu");
+    EXPECT_EQ(f->APropos1->text(), "A propos de Brandovel");
+    // The game's own entries keep having no shortcut.
+    for (QMenu* m : {f->Fichier1, f->JoueurGauche1, f->JoueurDroit1, f->Tournoi1, f->Parametres1})
+        for (QAction* a : m->actions())
+            EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+}
+
+// Ctrl+Z takes back the human's placement and the reply: the starting board comes back pixel
+// for pixel, with the flags and the trait; the clocks keep the time spent.
+TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    const Images depart(*f);
+    EXPECT_FALSE(f->AnnulerCoup1->isEnabled()) << "nothing to take back yet";
+    Clique(300);
+    ASSERT_NE(f->Jeu().position, Position(180, {300}));
+    EXPECT_TRUE(f->AnnulerCoup1->isEnabled());
+    QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->Jeu().position, Position(180));
+    EXPECT_TRUE(Images(*f) == depart) << "the board, pixel for pixel";
+    EXPECT_EQ(f->Jeu().pendule.trait, CoteGauche);
+    EXPECT_TRUE(f->Jeu().enCours);
+    EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
+
+    // "Nouvelle Partie" and "Ouvrir Position" forget the moves before them.
+    Clique(300);
+    Bouton(f->Nouveau);
+    EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
+    Clique(300);
+    const fs::path fichier =
+        fs::temp_directory_path() / ("brandovel-annuler-" + std::to_string(::getpid()) + ".korv");
+    ASSERT_EQ(EcritDamierNom(Position(100, {5}), fichier.c_str()), 1);
+    reponseDialogue = QString::fromStdString(fichier.string());
+    f->OuvrirPosition1->trigger();
+    fs::remove(fichier);
+    EXPECT_EQ(f->Jeu().position, Position(100, {5}));
+    EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
+}
+
+TEST_F(Fenetre, AnnulerUneSuiteDeSautsEtUneVictoire) {
+    const struct {
+        const char* nom;
+        Damier position;
+        std::vector<int32_t> clics;
+        bool fini; // the last click won
+    } cas[] = {
+        {"a sequence of two jumps and the reply",
+         Position(180, {181, 183, 100}),
+         {180, 182, 184},
+         false},
+        {"a sequence under way", Position(180, {181, 183, 100}), {180, 182}, false},
+        {"a jump onto column 19",
+         Position(180, {181, 182, 183, 184, 185, 186, 187, 188}),
+         {180, 189},
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bouton(f->Nouveau);
+        Met(c.position);
+        messages.clear();
+        for (int32_t clic : c.clics)
+            Clique(clic);
+        EXPECT_EQ(f->Jeu().enCours, !c.fini);
+        EXPECT_EQ(messages.size(), c.fini ? 1u : 0u);
+        f->AnnulerCoup1->trigger();
+        // Back to the ball selected before its first jump: the triangle on the ball, a dot on
+        // its destination.
+        EXPECT_EQ(f->Jeu().position, c.position);
+        EXPECT_TRUE(f->Jeu().enCours);
+        EXPECT_TRUE(f->Jeu().modeSaut);
+        EXPECT_FALSE(f->Jeu().sautEffectue);
+        EXPECT_EQ(Ecran(SpriteX(180) + 11, SpriteY(180) + 12), 0xFFFFFFFFu) << "triangle";
+        const int32_t saut = c.clics[1];
+        EXPECT_EQ(Ecran(SpriteX(saut) + 11, SpriteY(saut) + 11), 0xFFFFFFFFu) << "dot";
+        EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
+        // The jump can be made again.
+        Clique(saut);
+        EXPECT_EQ(CaseBalle(f->Jeu().position), saut);
+    }
+}
+
+// The hint marks the adviser's choice with a ring, plays nothing, and goes at the next click.
+TEST_F(Fenetre, Conseil) {
+    f->Jeu().joueurDroit = Humain;
+    const struct {
+        const char* nom;
+        Damier position;
+        int32_t trait;
+    } cas[] = {
+        {"an open board, left to move", Position(180, {181, 200}), CoteGauche},
+        {"a jump into the left goal, right to move",
+         Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}), CoteDroit},
+    };
+    Chercheur moteur;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Met(c.position);
+        f->Jeu().pendule.trait = c.trait;
+        const Images avant(*f);
+        f->Conseil1->trigger();
+        Attend();
+        EXPECT_EQ(f->Jeu().position, c.position) << "nothing played";
+        EXPECT_EQ(f->Jeu().pendule.trait, c.trait);
+        EXPECT_TRUE(f->Historique().Vide());
+
+        // The engine's own answer, and that it is one of the adviser's moves.
+        const Reponse r = moteur.Chercher(RequeteConseil(f->Jeu()));
+        const std::vector<Damier> coups =
+            SuccesseursLitteraux(c.position, JOUEUR_CONSEIL, c.trait, 0);
+        EXPECT_NE(std::find(coups.begin(), coups.end(), r.choisi), coups.end());
+        const int32_t m = CaseAMarquer(c.position, r.choisi, AUCUNE_CASE);
+        ASSERT_NE(m, AUCUNE_CASE);
+        // The ring: the hint's colour 9 pixels from the centre of the cell or goal.
+        const bool but = m == BUT_GAUCHE || m == BUT_DROIT;
+        const Bitmap& image = m == BUT_GAUCHE  ? f->ButGauche->Contenu()
+                              : m == BUT_DROIT ? f->ButDroit->Contenu()
+                                               : f->ImageGoban->Contenu();
+        const int cx = but ? 11 : SpriteX(m) + 11, cy = but ? 11 : SpriteY(m) + 11;
+        EXPECT_EQ(image.Pixel(cx + 9, cy), CouleurConseil);
+        EXPECT_EQ(image.Pixel(cx, cy - 9), CouleurConseil);
+        EXPECT_FALSE(Images(*f) == avant);
+        EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Conseil de Gusmir"));
+
+        // A click off the intersections does nothing but take the ring away.
+        QTest::mouseClick(f->ImageGoban, Qt::LeftButton, {}, QPoint(477, 477));
+        EXPECT_TRUE(Images(*f) == avant);
+        EXPECT_EQ(f->Jeu().position, c.position);
+    }
+}
+
+// While the adviser thinks, the window is busy as for a reply: "Coup" is disabled.
+TEST_F(Fenetre, ConseilPendantLaRecherche) {
+    Clique(300); // a move to take back
+    std::atomic<bool> relache{false}, tenue{false};
+    f->MoteurDeLaFenetre().avantRecherche = [&] {
+        tenue = true;
+        while (!relache)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    f->Conseil1->trigger();
+    QTRY_VERIFY(tenue.load());
+    EXPECT_TRUE(f->Occupe());
+    EXPECT_FALSE(f->AnnulerCoup1->isEnabled());
+    EXPECT_FALSE(f->Conseil1->isEnabled());
+    relache = true;
+    Attend();
+    f->MoteurDeLaFenetre().avantRecherche = nullptr;
+    EXPECT_TRUE(f->AnnulerCoup1->isEnabled());
+    EXPECT_TRUE(f->Conseil1->isEnabled());
+}
+
+// After "Lancer la Partie" the status bar says who won and how, as the console's game lines of
+// the golden tournament do; it stays until the next action.
+TEST_F(Fenetre, BilanDUnePartieEntreMachines) {
+    std::ifstream golden(fs::path(BRANDOVEL_GOLDEN) / "tournament.txt");
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(golden, l);)
+        lignes.push_back(l);
+    for (const int numero : {3, 4}) { // a win at the goal, a draw
+        SCOPED_TRACE(numero);
+        std::istringstream in(lignes.at(numero - 1));
+        std::string mot, gauche, droit, raison, coups;
+        int n = 0, resultat = 0;
+        in >> mot >> n >> gauche >> droit >> mot >> resultat >> raison >> mot >> coups;
+        ASSERT_EQ(n, numero);
+        const auto type = [](const std::string& nom) {
+            return static_cast<int32_t>(std::find(NomsJoueurs, NomsJoueurs + NOMBRE_TYPES, nom) -
+                                        NomsJoueurs);
+        };
+        f->EntreesJoueurs[1][type(gauche)]->trigger();
+        f->EntreesJoueurs[2][type(droit)]->trigger();
+        Bouton(f->Nouveau);
+        Bouton(f->LancerPartie);
+        const std::string attendu =
+            resultat == 3
+                ? "Partie terminee : nulle apres " + coups + " coups"
+                : "Partie terminee : " + (resultat == 1 ? gauche : droit) +
+                      (resultat == 1 ? " (gauche)" : " (droit)") + " gagne, " +
+                      (raison == "ball" ? "balle au but" : "au temps") + ", " + coups + " coups";
+        EXPECT_EQ(f->statusBar()->currentMessage().toStdString(), attendu);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(f->AnnulerCoup1->isEnabled()) << "the computers' moves are not taken back";
+    }
+    Bouton(f->Nouveau);
+    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+}
+
+// A results file that cannot be written is said before any game is played.
+TEST_F(Fenetre, TournoiSansFichierPossible) {
+    const fs::path ici = fs::current_path();
+    const fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-ui-sans-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    fs::current_path(dossier);
+    fs::remove(dossier); // the working directory is gone: nothing can be written there
+    f->ActiverTournoi1->trigger();
+    const bool occupe = f->Occupe();
+    fs::current_path(ici);
+    EXPECT_FALSE(occupe) << "no game started";
+    EXPECT_EQ(messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
+    EXPECT_EQ(f->Jeu().position, Position(180));
+    EXPECT_EQ(f->ScoreGusmir->text(), "0");
+}
+
+// The rules are one text: the file the README links to, shown by Aide › Regles du jeu.
+TEST_F(Fenetre, ReglesEtAPropos) {
+    const fs::path sources = BRANDOVEL_SOURCES;
+    const std::string regles = Lit(sources / "docs" / "regles.md");
+    ASSERT_NE(regles.find("Les règles de Brandovel"), std::string::npos);
+    EXPECT_NE(Lit(sources / "README.md").find("](docs/regles.md)"), std::string::npos);
+
+    f->Regles1->trigger();
+    ASSERT_NE(f->DialogueRegles, nullptr);
+    EXPECT_TRUE(f->DialogueRegles->isVisible());
+    EXPECT_EQ(f->DialogueRegles->windowTitle(), "Regles du jeu");
+    auto* texte = f->DialogueRegles->findChild<QTextBrowser*>("TexteRegles");
+    ASSERT_NE(texte, nullptr);
+    QTextDocument attendu;
+    attendu.setMarkdown(QString::fromStdString(regles));
+    EXPECT_EQ(texte->toPlainText(), attendu.toPlainText());
+
+    f->APropos1->trigger();
+    ASSERT_NE(f->DialogueAPropos, nullptr);
+    EXPECT_TRUE(f->DialogueAPropos->isVisible());
+    auto* apropos = f->DialogueAPropos->findChild<QLabel*>("TexteAPropos");
+    ASSERT_NE(apropos, nullptr);
+    for (const char* mot : {"Brandovel " BRANDOVEL_VERSION, "GPL-3.0-or-later", "goban"})
+        EXPECT_TRUE(apropos->text().contains(mot)) << mot;
+}
+
+// ---- Dense screens: run by CTest at device pixel ratios 1.25, 1.5 and 2 (QT_SCALE_FACTOR,
+// with the ratio expected in BRANDOVEL_ECHELLE), and at 1 in the ordinary run ----
+
+namespace {
+
+constexpr QRgb TraitDuGoban = 0xFF2A1E12;
+
+double EchelleAttendue(const TBrandovel& f) {
+    const char* e = std::getenv("BRANDOVEL_ECHELLE");
+    return e ? std::atof(e) : f.devicePixelRatioF();
+}
+
+// The runs of grid-line pixels along a row (or a column) of the board's bitmap: where each
+// starts and how wide it is.
+std::vector<std::pair<int, int>> Traits(const Bitmap& b, int ou, bool rangee) {
+    std::vector<std::pair<int, int>> traits;
+    for (int i = 0; i < b.Largeur(); ++i) {
+        const bool trait = (rangee ? b.Pixel(i, ou) : b.Pixel(ou, i)) == TraitDuGoban;
+        if (!trait) continue;
+        if (!traits.empty() && traits.back().first + traits.back().second == i)
+            ++traits.back().second;
+        else
+            traits.push_back({i, 1});
+    }
+    return traits;
+}
+
+bool Gris(QRgb c) {
+    return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
+
+} // namespace
+
+TEST(Echelle, TraitsEtPierresNets) {
+    TBrandovel f;
+    const double e = EchelleAttendue(f);
+    ASSERT_DOUBLE_EQ(f.devicePixelRatioF(), e);
+    const Bitmap& b = f.Vue->BitmapGoban;
+    ASSERT_EQ(b.Largeur(), std::lround(480 * e)) << "one bitmap pixel to a screen pixel";
+
+    // Between the first two rows and between the first two columns (no star point, no stone):
+    // 19 lines, every one as wide as the others.
+    const std::vector<std::pair<int, int>> colonnes = Traits(b, std::lround(27.5 * e), true);
+    const std::vector<std::pair<int, int>> rangees = Traits(b, std::lround(27.5 * e), false);
+    for (const auto* traits : {&colonnes, &rangees}) {
+        ASSERT_EQ(traits->size(), 19u);
+        for (const auto& [debut, largeur] : *traits)
+            EXPECT_EQ(largeur, std::max(1L, std::lround(e))) << "line at " << debut;
+        // 25 pixels of scale 1 apart, to within the rounding of one pixel.
+        for (size_t k = 1; k < traits->size(); ++k)
+            EXPECT_NEAR((*traits)[k].first - (*traits)[k - 1].first, 25 * e, 1.0);
+    }
+
+    // The ball on the centre crossing: its grey disc is round (the same under both mirrors and
+    // the diagonal), as large as a disc of 10.5 pixels of scale 1, and nothing around it is
+    // half wood, half stone.
+    const double cx = colonnes[9].first + colonnes[9].second / 2.0;
+    const double cy = rangees[9].first + rangees[9].second / 2.0;
+    const int r = static_cast<int>(std::ceil(13 * e));
+    int disque = 0;
+    for (int dy = -r; dy < r; ++dy)
+        for (int dx = -r; dx < r; ++dx) {
+            auto gris = [&](int x, int y) {
+                return Gris(
+                    b.Pixel(static_cast<int>(cx - 0.5) + x, static_cast<int>(cy - 0.5) + y));
+            };
+            // Pixel (dx, dy) from the centre, its mirrors about the line's middle (a pixel's
+            // middle for an odd width, between two pixels for an even one).
+            const int mx = (colonnes[9].second % 2 == 0 ? 1 : 0) - dx;
+            const int my = (rangees[9].second % 2 == 0 ? 1 : 0) - dy;
+            const bool g = gris(dx, dy);
+            EXPECT_EQ(g, gris(mx, dy)) << dx << "," << dy;
+            EXPECT_EQ(g, gris(dx, my)) << dx << "," << dy;
+            EXPECT_EQ(g, gris(dy, dx)) << dx << "," << dy;
+            disque += g;
+        }
+    const double attendu = 3.14159265 * 10.5 * 10.5 * e * e;
+    EXPECT_NEAR(disque, attendu, attendu * 0.06);
+
+    // The control paints its bitmap one to one onto the screen's pixels.
+    f.AfficherPlateau();
+    const QImage vu = f.ImageGoban->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(vu.size(), b.Image().size());
+    EXPECT_TRUE(vu == f.ImageGoban->Contenu().Image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Echelle, LesClicsTombentSurLaBonneIntersection) {
+    TBrandovel f;
+    f.show();
+    f.JoueurClick(CoteDroit, Humain);
+    const double e = EchelleAttendue(f);
+    const Bitmap& b = f.Vue->BitmapGoban;
+    const std::vector<std::pair<int, int>> colonnes = Traits(b, std::lround(27.5 * e), true);
+    const std::vector<std::pair<int, int>> rangees = Traits(b, std::lround(27.5 * e), false);
+    ASSERT_EQ(colonnes.size(), 19u);
+    ASSERT_EQ(rangees.size(), 19u);
+    // A click on the crossing as drawn, and anywhere within 8 pixels (of the window's logical
+    // pixels) around it, places the man there; the man is drawn on that crossing.
+    const struct {
+        int32_t colonne, rangee;
+        QPointF ecart;
+    } cas[] = {{1, 1, {0, 0}},   {19, 19, {0, 0}},  {4, 7, {8, 8}},  {15, 3, {-8, -8}},
+               {7, 16, {8, -8}}, {12, 12, {-8, 8}}, {18, 2, {0, 8}}, {2, 18, {-8, 0}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.colonne) + "," + std::to_string(c.rangee));
+        const auto& [x0, lx] = colonnes[c.colonne - 1];
+        const auto& [y0, ly] = rangees[c.rangee - 1];
+        const QPointF centre((x0 + lx / 2.0) / e, (y0 + ly / 2.0) / e);
+        const QPoint point = (centre + c.ecart).toPoint();
+        QTest::mousePress(f.ImageGoban, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(f.ImageGoban, Qt::LeftButton, {}, point);
+        const int32_t cellule = XY(c.colonne, c.rangee);
+        EXPECT_EQ(EtatCase(f.Jeu().position, cellule), Pierre);
+        const QRgb milieu = f.ImageGoban->Contenu().Pixel(x0 + lx / 2, y0 + ly / 2);
+        EXPECT_TRUE(Gris(milieu)) << std::hex << milieu << ": a stone, not wood";
+    }
+    int hommes = 0;
+    for (int32_t i = 0; i < NombreCases; ++i)
+        hommes += EtatCase(f.Jeu().position, i) == Pierre;
+    EXPECT_EQ(hommes, static_cast<int>(std::size(cas))) << "no click went elsewhere";
 }
 
 TEST(Images, LeProgrammeRedessineLesImagesDuDepot) {

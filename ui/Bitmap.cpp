@@ -1,6 +1,8 @@
 #include "Bitmap.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,6 +45,14 @@ void Bitmap::Dessiner(int x, int y, const Bitmap& source, OperationRaster op) {
             }
         }
     }
+}
+
+void Bitmap::DessinerAnneau(double cx, double cy, double rayon, double epaisseur, QRgb couleur) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgb(couleur), epaisseur));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(cx, cy), rayon, rayon);
 }
 
 Bitmap ChargerBitmapRessource(const QString& nom) {

@@ -27,6 +27,8 @@ class Bitmap {
     void RemplirRectangle(int x, int y, int largeur, int hauteur, QRgb couleur);
     // Transfers the whole of `source` with its top-left corner at (x, y), clipped to this bitmap.
     void Dessiner(int x, int y, const Bitmap& source, OperationRaster op);
+    // An antialiased ring of `epaisseur` pixels centred on (cx, cy), `rayon` to its middle.
+    void DessinerAnneau(double cx, double cy, double rayon, double epaisseur, QRgb couleur);
 
   private:
     QImage image_;

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -9,17 +12,21 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Conseil.h"
 #include "Controleur.h"
 #include "PartieMachines.h"
 #include "Pixels.h"
 #include "Plateforme.h"
 #include "PositionTexte.h"
 #include "Tournoi.h"
+#include "Version.h"
 
 std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue) {
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
@@ -29,6 +36,55 @@ std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue
 
 namespace {
 const char* const FiltrePositions = "Korv files (*.korv)";
+
+// The hint as a run of one search: the adviser's choice goes to `montrer`, nothing is played.
+class ConseilFenetre : public Deroulement {
+  public:
+    ConseilFenetre(const Partie& p, std::function<void(const Reponse&)> montrer)
+        : p_(p), montrer_(std::move(montrer)) {}
+    bool Besoin(Requete& r) override {
+        if (fait_) return false;
+        r = RequeteConseil(p_);
+        return true;
+    }
+    void Prendre(const Reponse& r) override {
+        fait_ = true;
+        montrer_(r);
+    }
+
+  private:
+    const Partie& p_;
+    std::function<void(const Reponse&)> montrer_;
+    bool fait_ = false;
+};
+
+QString NomCote(int32_t cote) {
+    return cote == CoteGauche ? "gauche" : "droit";
+}
+
+// An intersection as the user counts it: column and row from the top left.
+QString Lieu(int32_t c) {
+    if (c == BUT_GAUCHE) return "dans le but gauche";
+    if (c == BUT_DROIT) return "dans le but droit";
+    return QString("en colonne %1, ligne %2").arg(Colonne[c]).arg(Ligne[c]);
+}
+
+// How a game between computers ended, for the status bar.
+QString BilanPartie(const Partie& p) {
+    const IssuePartie& i = p.issue;
+    if (i.resultat != CoteGauche && i.resultat != CoteDroit)
+        return QString("Partie terminee : nulle apres %1 coups").arg(i.coups);
+    return QString("Partie terminee : %1 (%2) gagne, %3, %4 coups")
+        .arg(QString::fromLatin1(NomsJoueurs[p.Joueur(i.resultat)]), NomCote(i.resultat),
+             i.raison == RaisonFin::Temps ? "au temps" : "balle au but")
+        .arg(i.coups);
+}
+
+// The computer's reply shows who is thinking.
+QString Reflechit(const Partie& p) {
+    return QString("%1 reflechit...")
+        .arg(QString::fromLatin1(NomsJoueurs[p.joueurDroit > 0 ? p.joueurDroit : p.joueurGauche]));
+}
 
 } // namespace
 
@@ -163,6 +219,16 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     Son1->setCheckable(true); // choosing it turns its check mark over; EmettreBip reads it
     Son1->setChecked(true);
 
+    Coup1 = Menu("Coup", "Coup1");
+    AnnulerCoup1 = Entree(Coup1, "Annuler le coup", "AnnulerCoup1");
+    AnnulerCoup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Conseil1 = Entree(Coup1, "Conseil", "Conseil1");
+    Conseil1->setShortcut(QKeySequence(Qt::Key_H));
+    Aide1 = Menu("Aide", "Aide1");
+    Regles1 = Entree(Aide1, "Regles du jeu", "Regles1");
+    Regles1->setShortcut(QKeySequence(Qt::Key_F1));
+    APropos1 = Entree(Aide1, "A propos de Brandovel", "APropos1");
+
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -175,7 +241,8 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setSizeGripEnabled(false);
 
     // The first game: pictures, work bitmaps, geometry, position, clocks.
-    Vue = std::make_unique<VueDamier>(ImageGoban, ButGauche, ButDroit);
+    // The board is drawn at the screen's density, so that it stays sharp on a dense screen.
+    Vue = std::make_unique<VueDamier>(ImageGoban, ButGauche, ButDroit, devicePixelRatioF());
     InitialiseGeometrie(19);
     partie_ = Partie{};
     partie_.position = PositionInitiale();
@@ -186,9 +253,24 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     AfficherPlateau();
 
     ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
-    ButGauche->SurClic = [this] { ButGaucheClicke(partie_, *this); };
-    ButDroit->SurClic = [this] { ButDroitClicke(partie_, *this); };
-    connect(Nouveau, &QPushButton::clicked, this, [this] { NouveauClick(partie_, *this); });
+    ButGauche->SurClic = [this] {
+        ActionHumaine([this] {
+            ButGaucheClicke(partie_, *this);
+            return std::unique_ptr<Deroulement>();
+        });
+    };
+    ButDroit->SurClic = [this] {
+        ActionHumaine([this] {
+            ButDroitClicke(partie_, *this);
+            return std::unique_ptr<Deroulement>();
+        });
+    };
+    connect(Nouveau, &QPushButton::clicked, this, [this] {
+        Agir();
+        NouveauClick(partie_, *this);
+        historique_.Effacer();
+        ActualiserCoup();
+    });
     connect(CoupTermine, &QPushButton::clicked, this, [this] { CoupTermineClickBouton(); });
     connect(LancerPartie, &QPushButton::clicked, this, [this] { LancerPartieClickBouton(); });
     connect(Quitter1, &QAction::triggered, this, [this] { Quitter1Click(); });
@@ -196,6 +278,11 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
     connect(OuvrirPosition1, &QAction::triggered, this, [this] { OuvrirPosition1Click(); });
     connect(EnregistrerPosition1, &QAction::triggered, this,
             [this] { EnregistrerPosition1Click(); });
+    connect(AnnulerCoup1, &QAction::triggered, this, [this] { AnnulerCoupClick(); });
+    connect(Conseil1, &QAction::triggered, this, [this] { ConseilClick(); });
+    connect(Regles1, &QAction::triggered, this, [this] { ReglesClick(); });
+    connect(APropos1, &QAction::triggered, this, [this] { AProposClick(); });
+    ActualiserCoup();
 
     // The window keeps the size its board and controls need: stretching it would only add grey.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -254,6 +341,23 @@ void TBrandovel::DebutPartieTournoi(int32_t numero) {
     partieTournoi_ = numero;
 }
 
+void TBrandovel::FinTournoi(const ResultatsTournoi& resultats, bool ecrit) {
+    if (!ecrit) {
+        etatFinal_ = "Tournoi termine : ResultaTournoi non ecrit";
+        return;
+    }
+    // The first by points; ties are named together.
+    int32_t meilleurs = 0;
+    for (int32_t k = 1; k <= 7; ++k)
+        meilleurs = std::max(meilleurs, resultats.points[k]);
+    QStringList premiers;
+    for (int32_t k = 1; k <= 7; ++k)
+        if (resultats.points[k] == meilleurs) premiers << QString::fromLatin1(NomsJoueurs[k]);
+    etatFinal_ = QString("Tournoi termine : ResultaTournoi ecrit, %1 %2 avec %3 points")
+                     .arg(premiers.join(" et "), premiers.size() > 1 ? "premiers" : "premier")
+                     .arg(meilleurs);
+}
+
 void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
     if (!occupe_) return;
     QString etat;
@@ -278,6 +382,7 @@ void TBrandovel::Lancer(std::unique_ptr<Deroulement> travail, const QString& eta
     occupe_ = true;
     qApp->installEventFilter(this);
     if (!etat.isEmpty()) statusBar()->showMessage(etat);
+    ActualiserCoup();
     Avancer();
 }
 
@@ -305,7 +410,34 @@ void TBrandovel::Terminer() {
     qApp->removeEventFilter(this);
     occupe_ = false;
     partieTournoi_ = 0;
+    // A game between computers played to its end says how it ended.
+    if (partieMachines_ && !ferme_ && !partie_.enCours) etatFinal_ = BilanPartie(partie_);
+    partieMachines_ = false;
+    if (etatFinal_.isEmpty() || ferme_)
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(etatFinal_);
+    etatFinal_.clear();
+    ActualiserCoup();
+}
+
+void TBrandovel::Agir() {
+    Vue->EffacerConseil();
     statusBar()->clearMessage();
+}
+
+void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action) {
+    Agir();
+    historique_.Avant(partie_);
+    std::unique_ptr<Deroulement> reponse = action();
+    historique_.Apres(partie_);
+    ActualiserCoup();
+    Lancer(std::move(reponse), Reflechit(partie_));
+}
+
+void TBrandovel::ActualiserCoup() {
+    AnnulerCoup1->setEnabled(!occupe_ && !historique_.Vide());
+    Conseil1->setEnabled(!occupe_);
 }
 
 bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {
@@ -344,18 +476,12 @@ void TBrandovel::closeEvent(QCloseEvent* evenement) {
 
 // ---- handlers ----
 
-// The computer's reply shows who is thinking.
-static QString Reflechit(const Partie& p) {
-    return QString("%1 reflechit...")
-        .arg(QString::fromLatin1(NomsJoueurs[p.joueurDroit > 0 ? p.joueurDroit : p.joueurGauche]));
-}
-
 void TBrandovel::IntersectionClickeeSouris(int x, int y) {
-    Lancer(IntersectionClickee(partie_, *this, CaseDuPoint(x, y)), Reflechit(partie_));
+    ActionHumaine([&] { return IntersectionClickee(partie_, *this, CaseDuPoint(x, y)); });
 }
 
 void TBrandovel::CoupTermineClickBouton() {
-    Lancer(CoupTermineClick(partie_, *this), Reflechit(partie_));
+    ActionHumaine([&] { return CoupTermineClick(partie_, *this); });
 }
 
 void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
@@ -371,14 +497,110 @@ void TBrandovel::Quitter1Click() {
 }
 
 void TBrandovel::LancerPartieClickBouton() {
-    Lancer(LancerPartieClick(partie_, *this));
+    Agir();
+    const bool deuxMachines = partie_.joueurGauche > 0 && partie_.joueurDroit > 0;
+    std::unique_ptr<Deroulement> travail = LancerPartieClick(partie_, *this);
+    if (!travail) return;
+    historique_.Effacer(); // the computers' moves are not the human's to take back
+    partieMachines_ = deuxMachines;
+    Lancer(std::move(travail));
 }
 
 void TBrandovel::ActiverTournoiClickMenu() {
-    Lancer(ActiverTournoi1Click(partie_, *this));
+    Agir();
+    // 42 games are not played for a results file that cannot be written.
+    const char* const fichier = "ResultaTournoi";
+    if (!EssaiEcriture(fichier, TexteResultatsTournoi(ResultatsTournoi{}).size())) {
+        AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+        return;
+    }
+    historique_.Effacer();
+    ActualiserCoup();
+    Lancer(ActiverTournoi1Click(partie_, *this, fichier));
+}
+
+void TBrandovel::AnnulerCoupClick() {
+    if (occupe_) return;
+    Agir();
+    if (!historique_.Annuler(partie_)) return;
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+}
+
+void TBrandovel::ConseilClick() {
+    if (occupe_) return;
+    Agir();
+    const QString conseiller = QString::fromLatin1(NomsJoueurs[JOUEUR_CONSEIL]);
+    if (!partie_.enCours) {
+        statusBar()->showMessage("Pas de conseil : la partie est terminee");
+        return;
+    }
+    const int32_t cote = CoteAuTrait(partie_);
+    Lancer(std::make_unique<ConseilFenetre>(
+               partie_,
+               [this, conseiller, cote](const Reponse& r) {
+                   const int32_t c = CaseConseillee(partie_, r);
+                   const QString tete =
+                       QString("Conseil de %1 pour le joueur %2 : ").arg(conseiller, NomCote(cote));
+                   if (c == AUCUNE_CASE) {
+                       etatFinal_ = tete + "aucun coup";
+                       return;
+                   }
+                   Vue->MarquerConseil(c);
+                   etatFinal_ =
+                       tete + (CaseBalle(r.choisi) == c ? "la balle " : "un pion ") + Lieu(c);
+               }),
+           QString("Conseil : %1 reflechit...").arg(conseiller));
+}
+
+void TBrandovel::ReglesClick() {
+    if (!DialogueRegles) {
+        DialogueRegles = new QDialog(this);
+        DialogueRegles->setObjectName("DialogueRegles");
+        DialogueRegles->setWindowTitle("Regles du jeu");
+        auto* texte = new QTextBrowser(DialogueRegles);
+        texte->setObjectName("TexteRegles");
+        QFile fichier(":/docs/regles.md");
+        if (fichier.open(QIODevice::ReadOnly))
+            texte->setMarkdown(QString::fromUtf8(fichier.readAll()));
+        auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, DialogueRegles);
+        connect(boutons, &QDialogButtonBox::rejected, DialogueRegles, &QDialog::reject);
+        auto* disposition = new QVBoxLayout(DialogueRegles);
+        disposition->addWidget(texte);
+        disposition->addWidget(boutons);
+        DialogueRegles->resize(560, 520);
+    }
+    DialogueRegles->show();
+    DialogueRegles->raise();
+}
+
+void TBrandovel::AProposClick() {
+    if (!DialogueAPropos) {
+        DialogueAPropos = new QDialog(this);
+        DialogueAPropos->setObjectName("DialogueAPropos");
+        DialogueAPropos->setWindowTitle("A propos de Brandovel");
+        auto* texte = new QLabel(
+            QString("<b>Brandovel %1</b><br>%2<br><br>Licence : GPL-3.0-or-later<br>%3")
+                .arg(BRANDOVEL_VERSION,
+                     "Jeu de strategie a deux : menez la balle a travers le goban en sautant "
+                     "par-dessus des lignes de pions.",
+                     BRANDOVEL_DATE_VERSION),
+            DialogueAPropos);
+        texte->setObjectName("TexteAPropos");
+        texte->setWordWrap(true);
+        auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, DialogueAPropos);
+        connect(boutons, &QDialogButtonBox::accepted, DialogueAPropos, &QDialog::accept);
+        auto* disposition = new QVBoxLayout(DialogueAPropos);
+        disposition->addWidget(texte);
+        disposition->addWidget(boutons);
+    }
+    DialogueAPropos->show();
+    DialogueAPropos->raise();
 }
 
 void TBrandovel::OuvrirPosition1Click() {
+    Agir();
     OpenDialog1->setNameFilter(FiltrePositions);
     OpenDialog1->selectFile("goban.gob");
     const QString nom = ExecuterDialogue(*OpenDialog1);
@@ -394,6 +616,8 @@ void TBrandovel::OuvrirPosition1Click() {
     partie_.modeSaut = false;
     partie_.sautEffectue = false;
     partie_.enCours = true;
+    historique_.Effacer();
+    ActualiserCoup();
     DessinerDamier();
     AfficherPlateau();
 }

@@ -7,15 +7,18 @@
 // and a close request stops it.
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 #include "Affichage.h"
 #include "Deroulement.h"
+#include "HistoriquePartie.h"
 #include "MoteurFenetre.h"
 #include "Partie.h"
 #include "VueDamier.h"
 
 class QAction;
+class QDialog;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -40,6 +43,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     void AfficherNomsJoueurs() override;
     void AfficherScores(const ResultatsTournoi& resultats) override;
     void DebutPartieTournoi(int32_t numero) override;
+    void FinTournoi(const ResultatsTournoi& resultats, bool ecrit) override;
 
     // The game shown, and whether engine work is under way (input is dropped meanwhile).
     Partie& Jeu() { return partie_; }
@@ -55,6 +59,12 @@ class TBrandovel : public QMainWindow, public Affichage {
     void ActiverTournoiClickMenu();
     void OuvrirPosition1Click();
     void EnregistrerPosition1Click();
+    // Beside the game's own menus: taking moves back, a hint, the rules and the about box.
+    void AnnulerCoupClick();
+    void ConseilClick();
+    void ReglesClick();
+    void AProposClick();
+    const HistoriquePartie& Historique() const { return historique_; }
 
     // Controls, by the names the game gives them.
     QPushButton* Nouveau;
@@ -75,6 +85,10 @@ class TBrandovel : public QMainWindow, public Affichage {
     QAction* ActiverTournoi1;
     QAction *N1000Noeuds1, *N10000Noeuds1, *N100000Noeuds1, *AlphaBeta1, *PNSearch1,
         *N01SecondesParCoup1, *N05SecondesparCoup1, *N1SecondeparCoup1, *Son1;
+    QMenu *Coup1, *Aide1;
+    QAction *AnnulerCoup1, *Conseil1, *Regles1, *APropos1;
+    QDialog* DialogueRegles = nullptr; // made when first asked for
+    QDialog* DialogueAPropos = nullptr;
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;
 
@@ -93,8 +107,16 @@ class TBrandovel : public QMainWindow, public Affichage {
     void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {});
     void Avancer(); // asks the worker for the next search, or ends the work
     void Terminer();
+    // The start of a user action: the hint and the last run's summary go away.
+    void Agir();
+    // A click on the board or a goal, or "Coup Termine": recorded for taking it back.
+    void ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action);
+    void ActualiserCoup(); // the "Coup" entries enabled when they can act
 
     Partie partie_;
+    HistoriquePartie historique_;
+    QString etatFinal_;           // what the status bar says once the run is over
+    bool partieMachines_ = false; // the run is a whole game between computers
     std::unique_ptr<MoteurFenetre> moteur_;
     std::unique_ptr<Deroulement> travail_;
     bool occupe_ = false;

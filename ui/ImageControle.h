@@ -13,6 +13,10 @@ class ImageControle : public QWidget {
     ImageControle(QWidget* parent, int largeur, int hauteur);
 
     const Bitmap& Contenu() const { return contenu_; }
+    // On a dense screen the control holds `largeur` x `hauteur` device pixels for its logical
+    // size, `echelle` device pixels to a logical one, and paints them one to one.
+    void AdopterEchelle(double echelle, int largeur, int hauteur);
+    double Echelle() const { return echelle_; }
     // Copies `source` into the control's own bitmap; the screen shows it at the next paint.
     void Copier(const Bitmap& source);
 
@@ -26,5 +30,6 @@ class ImageControle : public QWidget {
 
   private:
     Bitmap contenu_;
+    double echelle_ = 1;
     bool enfonce_ = false;
 };

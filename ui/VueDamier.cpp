@@ -1,20 +1,43 @@
 #include "VueDamier.h"
 
 #include "Damier.h"
-#include "Pixels.h"
+#include "Geometrie.h"
 
-VueDamier::VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit)
-    : imageGoban_(imageGoban), butGauche_(butGauche), butDroit_(butDroit),
-      goban_(ChargerBitmapRessource("goban19x19")),
-      pierreNoire_(ChargerBitmapRessource("PetitePierreNoire")),
-      pierreNoireInversee_(ChargerBitmapRessource("PetitePierreNoireInversee")),
-      pierreBlanche_(ChargerBitmapRessource("PetitePierreBlanche")),
-      pierreBlancheInversee_(ChargerBitmapRessource("PetitePierreBlancheInversee")),
-      marque_(ChargerBitmapRessource("Marque")),
-      marqueInversee_(ChargerBitmapRessource("MarqueInversee")),
-      marqueRonde_(ChargerBitmapRessource("MarqueRonde")),
-      marqueRondeInversee_(ChargerBitmapRessource("MarqueRondeInversee")),
-      intersectionVide_(ChargerBitmapRessource("IntersectionVideFond")) {}
+namespace {
+// A picture from the program's resources at scale 1, else drawn at the screen's scale.
+Bitmap Image(const char* nom, const EchellePixels& e) {
+    if (e.echelle == 1) return ChargerBitmapRessource(nom);
+    return Bitmap(DessinerImage(nom, e));
+}
+} // namespace
+
+VueDamier::VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit,
+                     double echelle)
+    : echelle_(echelle), BitmapGoban(echelle_.plateau, echelle_.plateau),
+      BitmapButGauche(echelle_.sprite, echelle_.sprite),
+      BitmapButDroit(echelle_.sprite, echelle_.sprite), imageGoban_(imageGoban),
+      butGauche_(butGauche), butDroit_(butDroit), goban_(Image("goban19x19", echelle_)),
+      pierreNoire_(Image("PetitePierreNoire", echelle_)),
+      pierreNoireInversee_(Image("PetitePierreNoireInversee", echelle_)),
+      pierreBlanche_(Image("PetitePierreBlanche", echelle_)),
+      pierreBlancheInversee_(Image("PetitePierreBlancheInversee", echelle_)),
+      marque_(Image("Marque", echelle_)), marqueInversee_(Image("MarqueInversee", echelle_)),
+      marqueRonde_(Image("MarqueRonde", echelle_)),
+      marqueRondeInversee_(Image("MarqueRondeInversee", echelle_)),
+      intersectionVide_(Image("IntersectionVideFond", echelle_)) {
+    if (echelle != 1) {
+        imageGoban_->AdopterEchelle(echelle, echelle_.plateau, echelle_.plateau);
+        butGauche_->AdopterEchelle(echelle, echelle_.sprite, echelle_.sprite);
+        butDroit_->AdopterEchelle(echelle, echelle_.sprite, echelle_.sprite);
+    }
+}
+
+int32_t VueDamier::SpriteX(int32_t i) const {
+    return echelle_.Sprite(Colonne[i] - 1);
+}
+int32_t VueDamier::SpriteY(int32_t i) const {
+    return echelle_.Sprite(Ligne[i] - 1);
+}
 
 void VueDamier::EffacerBitmap(Bitmap& b) {
     b.RemplirRectangle(0, 0, b.Largeur(), b.Hauteur(), Argent);
@@ -30,6 +53,7 @@ void VueDamier::DessinerBut(Bitmap& b, int32_t but, const Damier& position) {
 }
 
 void VueDamier::DessinerDamier(const Damier& position) {
+    conseil_ = false;
     EffacerBitmap(BitmapGoban);
     BitmapGoban.Dessiner(0, 0, goban_, OperationRaster::SrcCopy);
     for (int32_t i = 0; i < NombreCases; ++i) {
@@ -70,4 +94,34 @@ void VueDamier::AfficherPlateau() {
     imageGoban_->repaint();
     butGauche_->repaint();
     butDroit_->repaint();
+}
+
+void VueDamier::MarquerConseil(int32_t c) {
+    if (!conseil_) {
+        gobanSansConseil_ = BitmapGoban;
+        butGaucheSansConseil_ = BitmapButGauche;
+        butDroitSansConseil_ = BitmapButDroit;
+    }
+    const double centre = echelle_.sprite / 2.0, rayon = 9.5 * echelle_.echelle,
+                 epaisseur = 2 * echelle_.echelle;
+    if (c == BUT_GAUCHE || c == BUT_DROIT) {
+        Bitmap& b = c == BUT_GAUCHE ? BitmapButGauche : BitmapButDroit;
+        b.DessinerAnneau(centre, centre, rayon, epaisseur, CouleurConseil);
+    } else if (c >= 0 && c < NombreCases) {
+        BitmapGoban.DessinerAnneau(SpriteX(c) + centre, SpriteY(c) + centre, rayon, epaisseur,
+                                   CouleurConseil);
+    } else {
+        return;
+    }
+    conseil_ = true;
+    AfficherPlateau();
+}
+
+void VueDamier::EffacerConseil() {
+    if (!conseil_) return;
+    conseil_ = false;
+    BitmapGoban = gobanSansConseil_;
+    BitmapButGauche = butGaucheSansConseil_;
+    BitmapButDroit = butDroitSansConseil_;
+    AfficherPlateau();
 }

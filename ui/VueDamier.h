@@ -4,27 +4,45 @@
 #include "Affichage.h"
 #include "Bitmap.h"
 #include "Damier.h"
+#include "DessinImages.h"
 #include "ImageControle.h"
 
-constexpr QRgb Argent = 0xFFC0C0C0; // the background colour
+constexpr QRgb Argent = 0xFFC0C0C0;         // the background colour
+constexpr QRgb CouleurConseil = 0xFF1060E0; // the hint's ring: none of the board's colours
 
 class VueDamier {
   public:
     // Loads the ten pictures (in this order) and creates the work bitmaps; throws when a
-    // picture is missing.
-    VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit);
+    // picture is missing. At a device pixel ratio `echelle` other than 1 the pictures are drawn
+    // at that scale instead, and the bitmaps hold device pixels.
+    VueDamier(ImageControle* imageGoban, ImageControle* butGauche, ImageControle* butDroit,
+              double echelle = 1);
+    const EchellePixels& Echelle() const { return echelle_; }
 
     void DessinerDamier(const Damier& position);
     void MarquerCase(int32_t c, TypeMarque type, ModeMarque mode);
     void AfficherPlateau();
     static void EffacerBitmap(Bitmap& b);
 
-    Bitmap BitmapGoban{480, 480};
-    Bitmap BitmapButGauche{23, 23};
-    Bitmap BitmapButDroit{23, 23};
+    // The hint: a ring on intersection or goal c, drawn over the picture shown and painted.
+    // EffacerConseil gives back the picture as it was, marks included; a redraw drops it too.
+    void MarquerConseil(int32_t c);
+    void EffacerConseil();
+    bool ConseilAffiche() const { return conseil_; }
 
   private:
+    EchellePixels echelle_;
+
+  public:
+    Bitmap BitmapGoban, BitmapButGauche, BitmapButDroit;
+
+  private:
+    bool conseil_ = false;
+    Bitmap gobanSansConseil_, butGaucheSansConseil_, butDroitSansConseil_;
+
     void DessinerBut(Bitmap& b, int32_t but, const Damier& position);
+    int32_t SpriteX(int32_t i) const;
+    int32_t SpriteY(int32_t i) const;
 
     ImageControle* imageGoban_;
     ImageControle* butGauche_;

@@ -1,0 +1,522 @@
+// The solver: its move lists against a listing made with the board's interactive jump rule, its
+// verdicts against a plain full-width search, and every win it claims replayed move by move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Aides.h"
+#include "CoupsSolveur.h"
+#include "Damier.h"
+#include "PositionTexte.h"
+#include "Solveur.h"
+
+namespace {
+
+// ---- an independent listing: SautsPossibles, JouerSaut and JouerSautBut, as at the board ----
+
+// The goal cell is marked only by the board's own jump into a goal; the solver goes by the ball
+// field alone, as the engines do. Compared without it.
+std::vector<uint32_t> Mots(Damier d) {
+    ViderCase(d, BUT_GAUCHE);
+    ViderCase(d, BUT_DROIT);
+    return {d.w, d.w + MOTS_DAMIER};
+}
+
+// Every position a chain can be stopped in: after each jump the player may stop; a jump into a
+// goal or onto column 1 or 19 ends the game.
+void ChainesALaMain(const Damier& d, std::set<std::vector<uint32_t>>& vues,
+                    std::vector<Damier>& sortie) {
+    int32_t destinations[CAPACITE_DESTINATIONS];
+    SautsPossibles(d, CaseBalle(d), destinations);
+    for (const int32_t t : Liste(destinations)) {
+        Damier q = d;
+        if (t == BUT_GAUCHE || t == BUT_DROIT)
+            JouerSautBut(q, t);
+        else
+            JouerSaut(q, t);
+        if (!vues.insert(Mots(q)).second) continue;
+        sortie.push_back(q);
+        if (Gagnant(q) == 0) ChainesALaMain(q, vues, sortie);
+    }
+}
+
+std::vector<Damier> CoupsALaMain(const Damier& d) {
+    std::set<std::vector<uint32_t>> vues;
+    std::vector<Damier> coups;
+    ChainesALaMain(d, vues, coups);
+    for (int32_t k = 0; k < NombreCases; ++k) {
+        if (EtatCase(d, k) != Vide) continue;
+        Damier q = d;
+        PoserPierre(q, k);
+        coups.push_back(q);
+    }
+    return coups;
+}
+
+// ---- a plain full-width search to 3 plies over that listing ----
+
+bool GagneEnUn(const Damier& d, int32_t cote) {
+    std::set<std::vector<uint32_t>> vues;
+    std::vector<Damier> chaines; // a placement never moves the ball
+    ChainesALaMain(d, vues, chaines);
+    return std::any_of(chaines.begin(), chaines.end(),
+                       [cote](const Damier& q) { return Gagnant(q) == cote; });
+}
+
+bool GagneEnTrois(const Damier& d, int32_t cote) {
+    for (const Damier& m : CoupsALaMain(d)) {
+        if (Gagnant(m) == cote) return true;
+        if (Gagnant(m) != 0) continue;
+        const std::vector<Damier> reponses = CoupsALaMain(m);
+        if (std::all_of(reponses.begin(), reponses.end(), [cote](const Damier& r) {
+                return Gagnant(r) == cote || (Gagnant(r) == 0 && GagneEnUn(r, cote));
+            }))
+            return true;
+    }
+    return false;
+}
+
+bool PerdEnDeux(const Damier& d, int32_t cote) {
+    const int32_t autre = 3 - cote;
+    const std::vector<Damier> coups = CoupsALaMain(d);
+    return std::all_of(coups.begin(), coups.end(), [cote, autre](const Damier& m) {
+        return Gagnant(m) == autre || (Gagnant(m) == 0 && GagneEnUn(m, autre));
+    });
+}
+
+struct Attendu {
+    Verdict verdict;
+    int32_t plies;
+};
+
+Attendu Exhaustif(const Damier& d, int32_t cote) {
+    if (GagneEnUn(d, cote)) return {Verdict::Gain, 1};
+    if (PerdEnDeux(d, cote)) return {Verdict::Perte, 2};
+    if (GagneEnTrois(d, cote)) return {Verdict::Gain, 3};
+    return {Verdict::Inconnu, -1};
+}
+
+// ---- replaying what the solver claims ----
+
+bool Contient(const std::vector<Damier>& coups, const Damier& d) {
+    return std::any_of(coups.begin(), coups.end(),
+                       [&d](const Damier& q) { return Mots(q) == Mots(d); });
+}
+
+// Against every reply of the loser, the winner's answer exists, is a legal move and wins within
+// the plies left. Counts the answers checked.
+void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int32_t& reponses) {
+    ASSERT_GE(plies, 1);
+    const std::optional<SuccesseurSolveur> r = s.Reponse(d, cote, plies);
+    ASSERT_TRUE(r.has_value()) << "no answer with " << plies << " plies left";
+    ++reponses;
+    ASSERT_TRUE(Contient(CoupsALaMain(d), r->d)) << TexteCoup(r->coup);
+    if (Gagnant(r->d) == cote) return;
+    ASSERT_EQ(Gagnant(r->d), 0);
+    for (const Damier& repli : CoupsALaMain(r->d)) {
+        ASSERT_NE(Gagnant(repli), 3 - cote) << "the loser wins after " << TexteCoup(r->coup);
+        if (Gagnant(repli) == cote) continue;
+        RejouePreuve(s, repli, cote, plies - 2, reponses);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// The printed line is made of listed moves, in turn, and ends with the winner's ball home.
+void RejoueLigne(const Damier& depart, const ResultatPreuve& r, int32_t gagnant) {
+    Damier d = depart;
+    for (const CoupSolveur& c : r.ligne) {
+        ASSERT_EQ(Gagnant(d), 0) << "the game was over before " << TexteCoup(c);
+        const CoupsSolveur l = ListerCoupsSolveur(d);
+        const auto s = std::find_if(
+            l.successeurs.begin(), l.successeurs.end(),
+            [&c](const SuccesseurSolveur& x) { return TexteCoup(x.coup) == TexteCoup(c); });
+        ASSERT_NE(s, l.successeurs.end()) << TexteCoup(c);
+        d = s->d;
+    }
+    EXPECT_EQ(Gagnant(d), gagnant);
+    EXPECT_LE(static_cast<int32_t>(r.ligne.size()), r.plies);
+    EXPECT_EQ(static_cast<int32_t>(r.ligne.size()) % 2, r.plies % 2);
+}
+
+Damier Lit(const std::string& rangees) {
+    Damier d{};
+    std::string erreur;
+    EXPECT_TRUE(LitDamierTexte(rangees + "!\n", d, erreur)) << erreur;
+    return d;
+}
+
+// A seeded late position: men at about `pourcent` %, the ball within a few columns of an edge,
+// either side's.
+Damier Tardive(uint32_t graine, uint32_t pourcent) {
+    auto tire = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int32_t>((graine >> 16) % n);
+    };
+    const int32_t colonne = tire(2) == 0 ? 2 + tire(4) : 15 + tire(4);
+    const int32_t ligne = 3 + tire(15);
+    return DamierEncombre(graine, pourcent, XY(colonne, ligne));
+}
+
+ReglagesSolveur Petits(int32_t plies, uint64_t noeuds = 2'000'000) {
+    ReglagesSolveur r;
+    r.pliesMax = plies;
+    r.noeudsMax = noeuds;
+    r.bitsTable = 18;
+    return r;
+}
+
+} // namespace
+
+// ---- the move list ----
+
+TEST(CoupsSolveur, MemesPositionsQueLaRegleDuDamierSansDoublon) {
+    struct Cas {
+        const char* nom;
+        Damier d;
+    };
+    std::vector<Cas> cas = {
+        {"empty board", Position(180)},
+        {"a line into the right goal and one into the left",
+         Position(180, {181, 182, 183, 184, 185, 186, 187, 188, 189, 179, 178, 177, 176, 175, 174,
+                        173, 172, 171})},
+        {"a chain that turns", Position(180, {181, 201, 183, 203, 204, 161})},
+        {"two chains to the same place", Position(180, {181, 200, 183, 219, 221})},
+    };
+    for (uint32_t graine = 1; graine <= 12; ++graine)
+        cas.push_back({"seeded", DamierEncombre(graine * 7919u, 6 + 2 * graine, 180)});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const CoupsSolveur l = ListerCoupsSolveur(c.d);
+        ASSERT_TRUE(l.complete);
+        std::set<std::vector<uint32_t>> solveur;
+        for (const SuccesseurSolveur& s : l.successeurs)
+            EXPECT_TRUE(solveur.insert(Mots(s.d)).second) << "twice: " << TexteCoup(s.coup);
+        std::set<std::vector<uint32_t>> main;
+        for (const Damier& q : CoupsALaMain(c.d))
+            main.insert(Mots(q));
+        EXPECT_EQ(solveur, main);
+        EXPECT_EQ(l.successeurs.size(), main.size());
+    }
+}
+
+// What a move is: the goals, the chains' ends, the game ending on an edge column.
+TEST(CoupsSolveur, ButsFinsDeChaineEtColonnesGagnantes) {
+    struct Cas {
+        const char* nom;
+        Damier d;
+        std::vector<std::string> presents;
+        std::vector<std::string> absents;
+    };
+    const Cas cas[] = {
+        {"jump into the right goal",
+         Position(180, {181, 182, 183, 184, 185, 186, 187, 188, 189}),
+         {"ball 180-goal-right"},
+         {}},
+        {"a goal that two lines reach: one move, along the row",
+         Position(180, {179, 178, 177, 176, 175, 174, 173, 172, 171, 198, 216, 234, 252, 270, 288,
+                        306, 324, 342}),
+         {"ball 180-goal-left"},
+         {}},
+        {"every landing of a chain is a move",
+         Position(180, {181, 183, 185}),
+         {"ball 180-182", "ball 180-182-184", "ball 180-182-184-186"},
+         {}},
+        {"a landing on column 19 ends the chain",
+         Position(XY(17, 10), {XY(18, 10), XY(18, 11)}),
+         {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10))},
+         {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10)) + "-" +
+          std::to_string(XY(17, 12))}},
+        {"placements on every empty cell, ball's aside",
+         Position(20, {21}),
+         {"man 0", "man 360"},
+         {"man 20", "man 21"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const CoupsSolveur l = ListerCoupsSolveur(c.d);
+        std::vector<std::string> textes;
+        for (const SuccesseurSolveur& s : l.successeurs)
+            textes.push_back(TexteCoup(s.coup));
+        for (const std::string& t : c.presents)
+            EXPECT_EQ(std::count(textes.begin(), textes.end(), t), 1) << t;
+        for (const std::string& t : c.absents)
+            EXPECT_EQ(std::count(textes.begin(), textes.end(), t), 0) << t;
+    }
+    const CoupsSolveur deuxButs = ListerCoupsSolveur(cas[1].d);
+    EXPECT_EQ(
+        std::count_if(deuxButs.successeurs.begin(), deuxButs.successeurs.end(),
+                      [](const SuccesseurSolveur& s) { return CaseBalle(s.d) == BUT_GAUCHE; }),
+        1);
+}
+
+TEST(CoupsSolveur, TropDeChainesListeIncomplete) {
+    auto chaines = [](const CoupsSolveur& l) {
+        return std::count_if(l.successeurs.begin(), l.successeurs.end(),
+                             [](const SuccesseurSolveur& s) { return s.coup.pose < 0; });
+    };
+    const Damier d = DamierEncombre(4 * 7919u, 25, 180); // some 3000 chain positions
+    const CoupsSolveur complete = ListerCoupsSolveur(d);
+    ASSERT_TRUE(complete.complete);
+    ASSERT_GT(chaines(complete), 3);
+    const CoupsSolveur partielle = ListerCoupsSolveur(d, 3);
+    EXPECT_FALSE(partielle.complete);
+    EXPECT_EQ(chaines(partielle), 3);
+    EXPECT_EQ(chaines(ListerCoupsSolveur(d, static_cast<int32_t>(chaines(complete)))),
+              chaines(complete));
+}
+
+// ---- verdicts on positions drawn by hand ----
+
+namespace {
+
+// Left to move: a chain down over one man, then right along row 12 onto column 19.
+const char* const GainEnUnParChaine = R"(
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + @ + + + + + + + + +
++ + + + + + + + + O + + + + + + + + +
++ + + + + + + + + + O O O O O O O O +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
+)";
+
+// A man ahead of the ball: a second one makes a line onto column 19 that a man on column 19
+// turns into a jump into the goal, and a jump by the other side lands there too.
+const char* const GainEnTrois = R"(
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + @ O + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
+)";
+
+// One man between the ball and column 19, and the left goal's line for the other side.
+const char* const UnHommeDevant = R"(
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + @ O +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
+)";
+
+} // namespace
+
+TEST(Solveur, PositionsDessinees) {
+    struct Cas {
+        const char* nom;
+        const char* rangees;
+        int32_t cote;
+        Verdict verdict;
+        int32_t plies;
+        const char* premierCoup; // nullptr: any
+    };
+    const Cas cas[] = {
+        {"win in 1 by a turning chain", GainEnUnParChaine, CoteGauche, Verdict::Gain, 1,
+         "ball 180-218-227"},
+        {"the other side cannot win within 3 there", GainEnUnParChaine, CoteDroit, Verdict::Inconnu,
+         -1, nullptr},
+        {"win in 3", GainEnTrois, CoteGauche, Verdict::Gain, 3, nullptr},
+        {"win in 1 over one man", UnHommeDevant, CoteGauche, Verdict::Gain, 1, "ball 187-189"},
+        {"loss in 2: every move leaves the jump onto column 19", UnHommeDevant, CoteDroit,
+         Verdict::Perte, 2, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Damier d = Lit(c.rangees);
+        Solveur s(Petits(3));
+        const ResultatPreuve r = s.Resoudre(d, c.cote);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.plies, c.plies);
+        EXPECT_EQ(r.incomplets, 0u);
+        if (c.verdict == Verdict::Inconnu) continue;
+        const int32_t gagnant = c.verdict == Verdict::Gain ? c.cote : 3 - c.cote;
+        EXPECT_EQ(static_cast<int32_t>(r.ligne.size()), c.plies);
+        RejoueLigne(d, r, gagnant);
+        if (c.premierCoup) {
+            ASSERT_FALSE(r.ligne.empty());
+            EXPECT_EQ(TexteCoup(r.ligne[0]), c.premierCoup);
+        }
+        if (c.verdict == Verdict::Gain) {
+            int32_t reponses = 0;
+            RejouePreuve(s, d, c.cote, c.plies, reponses);
+            EXPECT_GT(reponses, c.plies == 1 ? 0 : 100) << "every reply answered";
+        }
+    }
+}
+
+// A ball already on an edge column: the game is over, won for the side that column favours.
+TEST(Solveur, PartieDejaFinie) {
+    const struct {
+        int32_t balle;
+        int32_t cote;
+        Verdict verdict;
+    } cas[] = {
+        {XY(19, 5), CoteGauche, Verdict::Gain},
+        {XY(19, 5), CoteDroit, Verdict::Perte},
+        {XY(1, 19), CoteDroit, Verdict::Gain},
+        {XY(1, 19), CoteGauche, Verdict::Perte},
+    };
+    for (const auto& c : cas) {
+        Solveur s(Petits(3));
+        const Damier d =
+            Position(c.balle, {c.balle + 19 < CASES_MAX ? c.balle + 19 : c.balle - 19});
+        const ResultatPreuve r = s.Resoudre(d, c.cote);
+        EXPECT_EQ(r.verdict, c.verdict) << c.balle;
+        EXPECT_EQ(r.plies, 0) << c.balle;
+        EXPECT_TRUE(r.ligne.empty());
+        EXPECT_FALSE(s.Reponse(d, c.cote, 3).has_value()) << "no move after the end";
+    }
+}
+
+// The limits: a win longer than the plies allowed, too few nodes, or a winning chain that lies
+// beyond the chain limit is never claimed.
+TEST(Solveur, RienAuDelaDesLimites) {
+    const Damier trois = Lit(GainEnTrois);
+    {
+        Solveur s(Petits(2));
+        const ResultatPreuve r = s.Resoudre(trois, CoteGauche);
+        EXPECT_EQ(r.verdict, Verdict::Inconnu);
+        EXPECT_FALSE(s.Reponse(trois, CoteGauche, 2).has_value());
+    }
+    {
+        Solveur s(Petits(3, 20));
+        const ResultatPreuve r = s.Resoudre(trois, CoteGauche);
+        EXPECT_EQ(r.verdict, Verdict::Inconnu);
+        EXPECT_LE(r.noeuds, 20u);
+    }
+    // Down over 199 to 218, then along row 12: the second chain position found, the win.
+    const Damier chaine = Lit(GainEnUnParChaine);
+    ReglagesSolveur reglages = Petits(1);
+    reglages.limiteChaines = 1;
+    Solveur s(reglages);
+    const ResultatPreuve r = s.Resoudre(chaine, CoteGauche);
+    EXPECT_EQ(r.verdict, Verdict::Inconnu);
+    EXPECT_GT(r.incomplets, 0u);
+    reglages.limiteChaines = 2;
+    EXPECT_EQ(Solveur(reglages).Resoudre(chaine, CoteGauche).verdict, Verdict::Gain);
+}
+
+// Seeded late positions: whenever the solver is sure, the full-width search agrees; every win
+// it claims is replayed against every reply.
+TEST(Solveur, CommeLaRechercheExhaustiveATroisPlies) {
+    struct Cas {
+        uint32_t graine;
+        uint32_t pourcent;
+        int32_t cote;
+    };
+    std::vector<Cas> cas;
+    for (uint32_t i = 0; i < 120; ++i)
+        cas.push_back({1000u + 37u * i, 10u + 5u * (i % 4), i % 2 == 0 ? CoteGauche : CoteDroit});
+    int32_t surs = 0, gains = 0, pertes = 0, inconnus = 0;
+    for (const Cas& c : cas) {
+        const Damier d = Tardive(c.graine, c.pourcent);
+        SCOPED_TRACE("seed " + std::to_string(c.graine) + ", side " + std::to_string(c.cote) +
+                     "\n" + EcritDamierTexte(d));
+        const Attendu a = Exhaustif(d, c.cote);
+        Solveur s(Petits(3));
+        const ResultatPreuve r = s.Resoudre(d, c.cote);
+        if (a.verdict == Verdict::Gain) ++gains;
+        if (a.verdict == Verdict::Perte) ++pertes;
+        if (a.verdict == Verdict::Inconnu) ++inconnus;
+        if (r.verdict == Verdict::Inconnu && r.noeuds >= 2'000'000u) continue; // out of nodes
+        ++surs;
+        EXPECT_EQ(r.verdict, a.verdict);
+        EXPECT_EQ(r.plies, a.plies);
+        if (r.verdict == Verdict::Gain) {
+            int32_t reponses = 0;
+            RejouePreuve(s, d, c.cote, r.plies, reponses);
+        }
+        if (r.verdict != Verdict::Inconnu)
+            RejoueLigne(d, r, r.verdict == Verdict::Gain ? c.cote : 3 - c.cote);
+    }
+    // The table holds each kind of answer, and the solver settles them within its budget.
+    EXPECT_EQ(surs, static_cast<int32_t>(cas.size()));
+    EXPECT_GT(gains, 0);
+    EXPECT_GT(pertes, 0);
+    EXPECT_GT(inconnus, 0);
+}
+
+// The positions of tests/solveur/, named after the side to move and its verdict: the short ones
+// against the full-width search, every win replayed against every reply. droit-perd-en-6 and
+// gauche-depart-inconnu take from seconds to minutes: they serve to measure the solver by hand.
+TEST(Solveur, PositionsDuDossier) {
+    struct Cas {
+        const char* fichier;
+        int32_t cote;
+        Verdict verdict;
+        int32_t plies;
+    };
+    const Cas cas[] = {
+        {"gauche-gagne-en-1.korv", CoteGauche, Verdict::Gain, 1},
+        {"gauche-gagne-en-3.korv", CoteGauche, Verdict::Gain, 3},
+        {"droit-perd-en-2.korv", CoteDroit, Verdict::Perte, 2},
+        {"gauche-gagne-en-5.korv", CoteGauche, Verdict::Gain, 5},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        Damier d{};
+        std::string erreur;
+        ASSERT_EQ(
+            LitFichierPosition((std::string(BRANDOVEL_POSITIONS_SOLVEUR) + "/" + c.fichier).c_str(),
+                               d, erreur),
+            ResultatLecture::Lu)
+            << erreur;
+        Solveur s(Petits(5));
+        const ResultatPreuve r = s.Resoudre(d, c.cote);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.plies, c.plies);
+        if (c.plies <= 3) {
+            const Attendu a = Exhaustif(d, c.cote);
+            EXPECT_EQ(a.verdict, c.verdict);
+            EXPECT_EQ(a.plies, c.plies);
+        }
+        if (c.verdict == Verdict::Gain) {
+            int32_t reponses = 0;
+            RejouePreuve(s, d, c.cote, c.plies, reponses);
+            EXPECT_GT(reponses, c.plies == 1 ? 0 : 100) << "every reply answered";
+        }
+    }
+}
