@@ -64,8 +64,8 @@ inline constexpr FicheJoueur Joueurs[NOMBRE_TYPES] = {
      RegleEvaluation::ColonnePlusPortee},
 };
 
-// The kind that scored most in the tournament (tests/golden/ResultaTournoi): what the console's
-// analysis plays when no kind is named.
+// The kind that scored most in the tournament (tests/golden/ResultaTournoi): the window's hint
+// and the console's analysis when no kind is named play it.
 constexpr int32_t JoueurLePlusFort = Gusmir;
 
 // A kind outside 0..7 plays as Humain.

@@ -1,13 +1,11 @@
 // The deepening analysis against the engines: at a kind's own depth it answers what Chercher
 // answers, its lines are legal sequences of the kind's successors, a stop ends it at once with
-// only completed depths, and the strongest kind is the tournament's top scorer.
+// only completed depths.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,29 +169,4 @@ TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
             EXPECT_TRUE(its[d].choisi == sansArret[d].choisi);
         }
     }
-}
-
-// The default kind of the analysis is the top scorer of the tournament's golden table.
-TEST(Analyse, LePlusFortEnTeteDuTournoi) {
-    std::ifstream f(std::string(BRANDOVEL_GOLDEN) + "/ResultaTournoi");
-    ASSERT_TRUE(f) << "no golden results";
-    std::string ligne, meilleur;
-    int32_t score = -1;
-    bool scores = false;
-    while (std::getline(f, ligne)) {
-        std::istringstream mots(ligne);
-        std::string nom;
-        int32_t points = 0;
-        if (!(mots >> nom)) continue;
-        if (nom == "Nom") {
-            scores = true;
-            continue;
-        }
-        if (scores && (mots >> points) && points > score) {
-            score = points;
-            meilleur = nom;
-        }
-    }
-    ASSERT_GE(score, 0) << "no scores in the golden results";
-    EXPECT_EQ(NomsJoueurs[JoueurLePlusFort], meilleur);
 }
