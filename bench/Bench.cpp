@@ -1,8 +1,11 @@
 #include <chrono>
+#include <memory>
 #include <string>
 
+#include "Analyse.h"
 #include "Chercher.h"
 #include "PositionTexte.h"
+#include "Solveur.h"
 #include "SuiteBench.h"
 
 namespace {
@@ -17,6 +20,9 @@ struct Fnv {
         }
     }
 };
+
+// The kinds the bench analyses one ply deeper than they search.
+constexpr int32_t TypesAnalyseBench[] = {Dorvel, Gusmir};
 
 struct Mesure {
     uint64_t noeuds = 0;
@@ -103,10 +109,69 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
     std::fprintf(sortie, "slowest fast search %.3f s (%s, %s, side %d)\n", pire,
                  NomsJoueurs[pireType], pireNom, pireCote);
     std::fprintf(sortie, "agree %s\n", total.desaccords == 0 ? "yes" : "no");
-    // The node count joins the values and moves: a change of move ordering shows at once.
-    std::fprintf(sortie, "signature %016llx %llu\n", static_cast<unsigned long long>(fnv.h),
-                 static_cast<unsigned long long>(rapideTotal.noeuds));
+
+    // The deepening analysis one ply beyond two kinds' own depth, both sides: its values and
+    // moves join the hash, its nodes are counted apart from the fast engine's, whose ordering
+    // changes on its own.
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    uint64_t noeudsAnalyse = 0;
+    for (const int32_t type : TypesAnalyseBench) {
+        const int32_t profondeur = FicheDe(type).profondeur + 1;
+        Mesure mesure;
+        const auto debut = std::chrono::steady_clock::now();
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+            for (int32_t i = 0; i < NombrePositionsBench; ++i) {
+                analyse::Iteration derniere;
+                analyseur->Analyser(positions[i], cote, type, profondeur, nullptr, false,
+                                    [&derniere](const analyse::Iteration& it) { derniere = it; });
+                mesure.noeuds += derniere.noeuds;
+                fnv.Mot(static_cast<uint32_t>(derniere.valeur));
+                for (const uint32_t w : derniere.choisi.w)
+                    fnv.Mot(w);
+            }
+        mesure.secondes =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        std::fprintf(sortie, "analyse %-11s depth %d nodes %llu seconds %.3f\n", NomsJoueurs[type],
+                     profondeur, static_cast<unsigned long long>(mesure.noeuds), mesure.secondes);
+        noeudsAnalyse += mesure.noeuds;
+    }
+    // The solver on its positions of known verdict: verdicts and lengths join the hash, its
+    // nodes are counted apart.
+    uint64_t noeudsSolveur = 0;
+    const auto debutSolveur = std::chrono::steady_clock::now();
+    for (int32_t i = 0; i < NombrePositionsSolveurBench; ++i) {
+        Damier d{};
+        std::string erreur;
+        if (!LitDamierTexte(PositionsSolveurBench[i].texte, d, erreur)) {
+            std::fprintf(stderr, "solver position %s: %s\n", PositionsSolveurBench[i].nom,
+                         erreur.c_str());
+            return false;
+        }
+        const std::string nom = PositionsSolveurBench[i].nom;
+        const int32_t cote = nom.rfind("droit", 0) == 0 ? CoteDroit : CoteGauche;
+        // Enough for every proof of the set (the longest needs some 400 000 nodes); the start
+        // position, whose verdict is unknown, gives up within a few seconds.
+        ReglagesSolveur reglages;
+        reglages.noeudsMax = 500'000;
+        Solveur solveur(reglages); // a fresh table: each proof counts its own nodes
+        const ResultatPreuve r = solveur.Resoudre(d, cote);
+        noeudsSolveur += r.noeuds;
+        fnv.Mot(static_cast<uint32_t>(r.verdict));
+        fnv.Mot(static_cast<uint32_t>(r.plies));
+    }
+    std::fprintf(
+        sortie, "solve positions %d nodes %llu seconds %.3f\n", NombrePositionsSolveurBench,
+        static_cast<unsigned long long>(noeudsSolveur),
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debutSolveur).count());
+    // The node counts join the values and moves: a change of move ordering shows at once.
+    std::fprintf(sortie, "signature %016llx %llu analyse %llu solve %llu\n",
+                 static_cast<unsigned long long>(fnv.h),
+                 static_cast<unsigned long long>(rapideTotal.noeuds),
+                 static_cast<unsigned long long>(noeudsAnalyse),
+                 static_cast<unsigned long long>(noeudsSolveur));
     total.signature = fnv.h;
+    total.noeudsAnalyse = noeudsAnalyse;
+    total.noeudsSolveur = noeudsSolveur;
     if (bilan) *bilan = total;
     return total.desaccords == 0;
 }

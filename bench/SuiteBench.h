@@ -10,6 +10,10 @@ struct PositionBench {
 
 extern const PositionBench PositionsBench[];
 extern const int32_t NombrePositionsBench;
+// The solver's positions of known verdict; the name says the side to move: "gauche-..." left,
+// "droit-..." right.
+extern const PositionBench PositionsSolveurBench[];
+extern const int32_t NombrePositionsSolveurBench;
 
 struct BilanBench {
     uint64_t noeuds = 0;         // the fast engine's
@@ -18,11 +22,15 @@ struct BilanBench {
     int32_t desaccords = 0;      // searches where the two engines differ
     int32_t recherches = 0;
     uint64_t signature = 0;
+    uint64_t noeudsAnalyse = 0; // the deepening analysis's, apart from the fast engine's
+    uint64_t noeudsSolveur = 0; // the solver's
 };
 
 // Searches every position of the suite with every computer player for both sides, with the
 // literal engine and with the fast one, printing one line per player (nodes, seconds, the time
-// ratio), a total line, the slowest fast search, whether every answer agreed and the signature
-// (a hash of the values and chosen moves, and the fast engine's node count). False when a suite
-// position does not read or the engines disagree.
+// ratio), a total line, the slowest fast search, whether every answer agreed, a line per kind
+// the deepening analysis searches one depth beyond its own, a line for the solver's proofs of
+// its positions, and the signature (a hash of the values and chosen moves of every part, the
+// fast engine's node count, the analysis's, the solver's). False when a suite position does not
+// read or the engines disagree.
 bool LanceBench(std::FILE* sortie, BilanBench* bilan = nullptr);

@@ -1,14 +1,14 @@
 #pragma once
 // A hint for the side to move: what the strongest computer player would play there. The
-// strongest is the winner of the tournament's table (tests/golden/ResultaTournoi: 24 points of
-// 24); a test holds the two together.
+// strongest is the roster's JoueurLePlusFort, the winner of the tournament's table
+// (tests/golden/ResultaTournoi: 24 points of 24); a test holds the two together.
 #include <cstdint>
 
 #include "Chercher.h"
 #include "Controleur.h"
 #include "Partie.h"
 
-constexpr int32_t JOUEUR_CONSEIL = Gusmir;
+constexpr int32_t JOUEUR_CONSEIL = JoueurLePlusFort;
 
 // The side the next move belongs to: the one the clocks charge next.
 inline int32_t CoteAuTrait(const Partie& p) {

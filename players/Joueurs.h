@@ -64,6 +64,10 @@ inline constexpr FicheJoueur Joueurs[NOMBRE_TYPES] = {
      RegleEvaluation::ColonnePlusPortee},
 };
 
+// The kind that scored most in the tournament (tests/golden/ResultaTournoi): the window's hint
+// and the console's analysis when no kind is named play it.
+constexpr int32_t JoueurLePlusFort = Gusmir;
+
 // A kind outside 0..7 plays as Humain.
 constexpr const FicheJoueur& FicheDe(int32_t type) {
     return Joueurs[type >= 0 && type < NOMBRE_TYPES ? type : Humain];

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +138,10 @@ TEST_F(Cli, ErreursClaires) {
         {"eval --player Dorvel --side left " + Ecrit("neuf.korv", "| + + @ |\n!\n").string(), 1,
          "row 1 has 3 cells"},
         {"frobnicate", 2, "subcommand"},
+        {"analyse --side left " + bon.string(), 2, "give --depth"},
+        {"analyse --side left --depth 3 --time 1 " + bon.string(), 2, "excludes"},
+        {"analyse --side left --depth 0 " + bon.string(), 2, "depth"},
+        {"analyse --player Humain --side left --depth 1 " + bon.string(), 2, "unknown player"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.arguments);
@@ -422,6 +427,141 @@ TEST_F(Cli, ResultatsPerdusPendantLesParties) {
         noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
     EXPECT_EQ(noms, std::vector<std::string>{"ResultaTournoi"}) << "no temporary left";
+}
+
+namespace {
+
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> lignes;
+    std::istringstream flux(texte);
+    for (std::string l; std::getline(flux, l);)
+        lignes.push_back(l);
+    return lignes;
+}
+
+// The integer after `"cle":` in a JSON line; false when the key is not there.
+bool EntierJson(const std::string& ligne, const std::string& cle, long long& v) {
+    const std::size_t i = ligne.find("\"" + cle + "\":");
+    if (i == std::string::npos) return false;
+    v = std::stoll(ligne.substr(i + cle.size() + 3));
+    return true;
+}
+
+// A board with men on a seventh of the cells and the ball in the middle: nothing decided soon,
+// and deep searches are slow.
+std::string Encombre() {
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y) {
+        std::string l = "| ";
+        for (int x = 1; x <= 19; ++x)
+            l += x == 10 && y == 10 ? "@ " : (x * 7 + y * 13) % 7 == 0 ? "O " : "+ ";
+        lignes += l + "| \n";
+    }
+    return Plateau(lignes);
+}
+
+} // namespace
+
+// One line per depth from 1 up, then the best move, the first of the last line; at the kind's
+// own depth the value is search's. From a file and from standard input, as text and as JSON.
+TEST_F(Cli, AnalyseProfondeurParProfondeur) {
+    const struct {
+        const char* nom;
+        std::string joueur, cote;
+        std::string position;
+        bool entree; // from standard input
+        bool json;
+        int depth; // the kind's own, where the value is search's
+    } cas[] = {
+        {"Dorvel, a file", "Dorvel", "left", Position(14), false, false, 4},
+        {"Tulvane, standard input", "tulvane", "right", Position(11), true, false, 4},
+        {"Welkamp, JSON", "5", "left", Position(12), false, true, 4},
+        {"Gusmir, standard input, JSON", "Gusmir", "right", Position(9), true, true, 6},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const std::string fichier = Ecrit("p.korv", k.position).string();
+        const std::string source = k.entree ? "-" : fichier;
+        const std::string commun = "--player " + k.joueur + " --side " + k.cote + " ";
+        const Sortie attendue = Lance("search " + commun + fichier);
+        ASSERT_EQ(attendue.code, 0);
+        const long long valeur = std::stoll(attendue.out.substr(6));
+        const int depth = k.depth;
+        const Sortie s = Lance("analyse " + commun + "--depth " + std::to_string(depth) +
+                                   (k.json ? " --json " : " ") + source,
+                               k.entree ? k.position : "");
+        ASSERT_EQ(s.code, 0) << s.err;
+        EXPECT_EQ(s.err, "");
+        const std::vector<std::string> lignes = Lignes(s.out);
+        ASSERT_EQ(static_cast<int>(lignes.size()), depth + 1) << s.out;
+        std::string premierCoup;
+        for (int d = 1; d <= depth; ++d) {
+            const std::string& l = lignes[d - 1];
+            if (k.json) {
+                ASSERT_EQ(l.front(), '{');
+                ASSERT_EQ(l.back(), '}');
+                long long v = 0;
+                ASSERT_TRUE(EntierJson(l, "depth", v)) << l;
+                EXPECT_EQ(v, d);
+                for (const char* cle : {"value", "nodes"})
+                    EXPECT_TRUE(EntierJson(l, cle, v)) << cle << " in " << l;
+                EXPECT_NE(l.find("\"seconds\":"), std::string::npos) << l;
+                const std::size_t ligne = l.find("\"line\":[");
+                ASSERT_NE(ligne, std::string::npos) << l;
+                ASSERT_TRUE(EntierJson(l, "value", v));
+                if (d == depth) {
+                    EXPECT_EQ(v, valeur);
+                    const std::size_t fin = l.find('"', ligne + 9);
+                    if (l[ligne + 8] == '"') premierCoup = l.substr(ligne + 9, fin - ligne - 9);
+                }
+            } else {
+                const std::string debut = "depth " + std::to_string(d) + " value ";
+                ASSERT_EQ(l.substr(0, debut.size()), debut) << l;
+                EXPECT_NE(l.find(" nodes "), std::string::npos) << l;
+                EXPECT_NE(l.find(" seconds "), std::string::npos) << l;
+                const std::size_t ligne = l.find(" line");
+                ASSERT_NE(ligne, std::string::npos) << l;
+                if (d == depth) {
+                    EXPECT_EQ(std::stoll(l.substr(debut.size())), valeur) << l;
+                    if (ligne + 5 < l.size()) {
+                        const std::string reste = l.substr(ligne + 6);
+                        const std::size_t suivant = reste.find_first_of("mb", 1);
+                        premierCoup = reste.substr(
+                            0, suivant == std::string::npos ? std::string::npos : suivant - 1);
+                    }
+                }
+            }
+        }
+        ASSERT_FALSE(premierCoup.empty()) << s.out;
+        EXPECT_EQ(lignes.back(),
+                  k.json ? "{\"best\":\"" + premierCoup + "\"}" : "best " + premierCoup);
+    }
+}
+
+// With --time the program ends near its limit, and prints completed depths only, in order.
+TEST_F(Cli, AnalyseDansLeTemps) {
+    const std::string fichier = Ecrit("p.korv", Encombre()).string();
+    for (const double limite : {0.3, 1.0}) {
+        SCOPED_TRACE(limite);
+        const auto debut = std::chrono::steady_clock::now();
+        const Sortie s = Lance("analyse --player Tulvane --side left --time " +
+                               std::to_string(limite) + " " + fichier);
+        const double duree =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        ASSERT_EQ(s.code, 0) << s.err;
+        EXPECT_LT(duree, limite * 1.1 + 0.5);
+        const std::vector<std::string> lignes = Lignes(s.out);
+        ASSERT_GE(lignes.size(), 1u);
+        for (std::size_t d = 0; d + 1 < lignes.size(); ++d)
+            EXPECT_EQ(lignes[d].substr(0, 6 + std::to_string(d + 1).size() + 1),
+                      "depth " + std::to_string(d + 1) + " ")
+                << s.out;
+        EXPECT_EQ(lignes.back().substr(0, 5), "best ") << s.out;
+    }
+    const Sortie aide = Lance("analyse --help");
+    EXPECT_EQ(aide.code, 0);
+    for (const char* option : {"--side", "--player", "--depth", "--time", "--json"})
+        EXPECT_NE(aide.out.find(option), std::string::npos) << option;
 }
 
 // The verdict of solve, from a file and from standard input; its limits and its arguments.

@@ -179,7 +179,8 @@ TEST_F(Historique, UnePartieEffaceeNeSeReprendPas) {
     EXPECT_TRUE(Capturer(p) == avant);
 }
 
-// The adviser is the player with the most points in the golden tournament table.
+// The adviser, the roster's strongest kind, is the player with the most points in the golden
+// tournament table.
 TEST(Conseil, LeMeilleurDuTournoi) {
     std::ifstream f(std::filesystem::path(BRANDOVEL_GOLDEN) / "ResultaTournoi");
     std::string ligne;
@@ -198,7 +199,8 @@ TEST(Conseil, LeMeilleurDuTournoi) {
         }
     }
     EXPECT_EQ(lus, 7);
-    EXPECT_EQ(meilleur, JOUEUR_CONSEIL) << NomsJoueurs[JOUEUR_CONSEIL];
+    EXPECT_EQ(meilleur, JoueurLePlusFort) << NomsJoueurs[JoueurLePlusFort];
+    EXPECT_EQ(JOUEUR_CONSEIL, JoueurLePlusFort);
 
     // It plays the side the clocks charge next.
     Partie p;

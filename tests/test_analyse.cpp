@@ -1,0 +1,172 @@
+// The deepening analysis against the engines: at a kind's own depth it answers what Chercher
+// answers, its lines are legal sequences of the kind's successors, a stop ends it at once with
+// only completed depths.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Aides.h"
+#include "Analyse.h"
+#include "Chercher.h"
+#include "MoteurRapide.h"
+#include "Plateaux.h"
+
+namespace {
+
+// The position after `coup` from p, by the board's own rules: a man placed, or the ball's jumps
+// one landing after the other (each must be a jump the rules allow).
+bool Rejouer(Damier& p, const analyse::CoupEcrit& coup) {
+    if (coup.pose != rapide::AUCUN) {
+        if (EtatCase(p, coup.pose) != Vide) return false;
+        PoserPierre(p, coup.pose);
+        return true;
+    }
+    if (coup.parcours.size() < 2 || coup.parcours[0] != CaseBalle(p)) return false;
+    for (std::size_t i = 1; i < coup.parcours.size(); ++i) {
+        const int32_t b = coup.parcours[i - 1], c = coup.parcours[i];
+        bool saute = false;
+        for (int32_t j = 0; j < 8 && !saute && b < CASES_MAX; ++j) {
+            const int32_t s = DirectionsSaut[j];
+            if (SautDansDirection(p, b, s) != c) continue;
+            if (c < CASES_MAX)
+                PoserSaut(p, b, s, c);
+            else
+                PoserSautBut(p, b, s, c);
+            saute = true;
+        }
+        if (!saute) return false;
+    }
+    return true;
+}
+
+// Each move of the line is one of the literal successors at its ply.
+void VerifieLigne(const Damier& racine, int32_t type, int32_t cote, const analyse::Iteration& it,
+                  const std::string& quoi) {
+    Damier p = racine;
+    for (std::size_t ply = 0; ply < it.ligne.size(); ++ply) {
+        const std::vector<Damier> successeurs =
+            SuccesseursLitteraux(p, type, cote, static_cast<int32_t>(ply));
+        ASSERT_TRUE(Rejouer(p, it.ligne[ply]))
+            << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
+            << "' cannot be played";
+        bool trouve = false;
+        for (const Damier& s : successeurs)
+            trouve = trouve || s == p;
+        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
+                            << "' is no successor";
+    }
+    if (it.coup) {
+        ASSERT_FALSE(it.ligne.empty()) << quoi;
+        Damier premier = racine;
+        ASSERT_TRUE(Rejouer(premier, it.ligne[0])) << quoi;
+        EXPECT_TRUE(premier == it.choisi) << quoi << ": the line does not start with the best move";
+    }
+}
+
+std::vector<analyse::Iteration> Analyse(analyse::Analyseur& a, const Damier& p, int32_t cote,
+                                        int32_t type, int32_t profondeur,
+                                        const std::atomic<bool>* arret = nullptr) {
+    std::vector<analyse::Iteration> iterations;
+    a.Analyser(p, cote, type, profondeur, arret, false,
+               [&iterations](const analyse::Iteration& it) { iterations.push_back(it); });
+    return iterations;
+}
+
+} // namespace
+
+// Every kind on both sides, on the boards the engines are compared on: at the kind's own depth
+// the value and the move are Chercher's; every completed depth's line replays.
+TEST(Analyse, ALaProfondeurDuJoueurCommeChercher) {
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < f.rapide; ++i) {
+            const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
+            for (int32_t type = Simplet; type <= Introspect; ++type)
+                for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                    const Requete r{p, cote, type};
+                    if (!MoteurRapide::SaitChercher(r)) continue;
+                    const std::string quoi = std::string(f.nom) + " #" + std::to_string(i) + ", " +
+                                             NomsJoueurs[type] + " side " + std::to_string(cote);
+                    const int32_t profondeur = FicheDe(type).profondeur;
+                    const auto iterations = Analyse(*analyseur, p, cote, type, profondeur);
+                    ASSERT_EQ(static_cast<int32_t>(iterations.size()), profondeur) << quoi;
+                    const Reponse attendue = Chercher(r);
+                    EXPECT_EQ(iterations.back().valeur, attendue.valeur) << quoi;
+                    EXPECT_TRUE(iterations.back().choisi == attendue.choisi)
+                        << quoi << ": another move\n"
+                        << EcritDamierTexte(p);
+                    for (const analyse::Iteration& it : iterations)
+                        VerifieLigne(p, type, cote, it,
+                                     quoi + " depth " + std::to_string(it.profondeur));
+                }
+        }
+}
+
+// A won or lost value carries the first depth that proved it, and no shallower depth had it.
+TEST(Analyse, IssueDecideeALaPremiereProfondeur) {
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    int32_t decidees = 0;
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < f.rapide; ++i) {
+            const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
+            for (const int32_t type : {Dorvel, Gusmir})
+                for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                    if (!MoteurRapide::SaitChercher({p, cote, type})) continue;
+                    const auto its = Analyse(*analyseur, p, cote, type, FicheDe(type).profondeur);
+                    for (const analyse::Iteration& it : its) {
+                        const bool decidee = it.valeur >= VICTOIRE || it.valeur <= -VICTOIRE;
+                        ASSERT_EQ(it.decideeEn != 0, decidee);
+                        if (!decidee) continue;
+                        ++decidees;
+                        ASSERT_GE(it.decideeEn, 1);
+                        ASSERT_LE(it.decideeEn, it.profondeur);
+                        const analyse::Iteration& premiere = its[it.decideeEn - 1];
+                        EXPECT_EQ(premiere.valeur, it.valeur);
+                        if (it.decideeEn > 1) {
+                            EXPECT_NE(its[it.decideeEn - 2].valeur, it.valeur);
+                        }
+                    }
+                }
+        }
+    EXPECT_GT(decidees, 0) << "no board was decided: the test proves nothing";
+}
+
+// A stop raised from another thread ends the analysis soon after, and the depths it reported
+// are the completed ones, the same as an analysis without a stop gives.
+TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
+    const Damier p = DamierEncombre(4242, 35, 180);
+    for (const double limite : {0.0, 0.05, 0.3}) {
+        SCOPED_TRACE(limite);
+        const auto analyseur = std::make_unique<analyse::Analyseur>();
+        std::atomic<bool> arret{limite == 0.0};
+        const auto debut = std::chrono::steady_clock::now();
+        std::thread minuteur([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(limite));
+            arret.store(true);
+        });
+        const auto its =
+            Analyse(*analyseur, p, CoteGauche, Gusmir, analyse::PROFONDEUR_ANALYSE_MAX, &arret);
+        const double duree =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        minuteur.join();
+        EXPECT_LT(duree, limite * 1.1 + 0.5);
+        ASSERT_LT(its.size(), static_cast<std::size_t>(analyse::PROFONDEUR_ANALYSE_MAX));
+        if (limite == 0.0) {
+            EXPECT_TRUE(its.empty());
+        }
+        if (its.empty()) continue;
+        const auto sansArret =
+            Analyse(*analyseur, p, CoteGauche, Gusmir, static_cast<int32_t>(its.size()));
+        ASSERT_EQ(sansArret.size(), its.size());
+        for (std::size_t d = 0; d < its.size(); ++d) {
+            EXPECT_EQ(its[d].profondeur, static_cast<int32_t>(d + 1));
+            EXPECT_EQ(its[d].valeur, sansArret[d].valeur);
+            EXPECT_TRUE(its[d].choisi == sansArret[d].choisi);
+        }
+    }
+}
