@@ -201,24 +201,7 @@ int32_t Analyseur::Enfant(int32_t ply, int32_t restante, const Coup& coup, const
 // rest in generation order. Gives the count.
 int32_t Analyseur::Ordonner(int32_t ply, int32_t rangTable) {
     Niveau& niveau = niveaux_[ply];
-    const rapide::ListeCoups& liste = niveau.liste;
-    int32_t premiers = 0;
-    for (int32_t i = 0; i < liste.Nombre(); ++i)
-        if (liste[i].rang == rangTable) niveau.ordre[premiers++] = i;
-    for (const uint64_t tueur : niveau.tueurs)
-        for (int32_t i = 0; i < liste.Nombre(); ++i)
-            if (liste[i].delta == tueur && liste[i].rang != rangTable) {
-                if (premiers == 0 || niveau.ordre[premiers - 1] != i) niveau.ordre[premiers++] = i;
-                break;
-            }
-    int32_t n = premiers;
-    for (int32_t i = 0; i < liste.Nombre(); ++i) {
-        bool deja = false;
-        for (int32_t q = 0; q < premiers; ++q)
-            deja = deja || niveau.ordre[q] == i;
-        if (!deja) niveau.ordre[n++] = i;
-    }
-    return n;
+    return rapide::OrdreDesCoups(niveau.liste, rangTable, niveau.tueurs, niveau.ordre);
 }
 
 // The literal node (the evaluation at the limit, then the terminal test of the node's side),

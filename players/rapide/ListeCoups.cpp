@@ -203,4 +203,25 @@ bool ListeCoups::PoseAutourDesAtteintes() {
     return false;
 }
 
+int32_t OrdreDesCoups(const ListeCoups& liste, int32_t rangTable, const uint64_t (&tueurs)[2],
+                      int32_t* ordre) {
+    int32_t premiers = 0;
+    for (int32_t i = 0; i < liste.Nombre(); ++i)
+        if (liste[i].rang == rangTable) ordre[premiers++] = i;
+    for (const uint64_t tueur : tueurs)
+        for (int32_t i = 0; i < liste.Nombre(); ++i)
+            if (liste[i].delta == tueur && liste[i].rang != rangTable) {
+                if (premiers == 0 || ordre[premiers - 1] != i) ordre[premiers++] = i;
+                break;
+            }
+    int32_t n = premiers;
+    for (int32_t i = 0; i < liste.Nombre(); ++i) {
+        bool deja = false;
+        for (int32_t q = 0; q < premiers; ++q)
+            deja = deja || ordre[q] == i;
+        if (!deja) ordre[n++] = i;
+    }
+    return n;
+}
+
 } // namespace rapide

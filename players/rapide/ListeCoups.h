@@ -82,4 +82,10 @@ class ListeCoups {
     int32_t iVoisin_ = 0; // the next neighbour of that reached cell
 };
 
+// The order in which a node tries its listed moves: the table's move (rank `rangTable`), the
+// moves that cut this depth off lately (`tueurs`, by their key change), then the rest in
+// generation order. Fills `ordre` with indices into the listing; gives their count.
+int32_t OrdreDesCoups(const ListeCoups& liste, int32_t rangTable, const uint64_t (&tueurs)[2],
+                      int32_t* ordre);
+
 } // namespace rapide

@@ -189,24 +189,7 @@ int32_t Recherche::NoeudComplet(int32_t profondeur, int32_t alpha, int32_t beta,
 
 // Fills the level's order with its listing's moves; gives their count.
 int32_t Recherche::Ordonner(Niveau& niveau, int32_t rangTable) const {
-    const ListeCoups& liste = niveau.liste;
-    int32_t premiers = 0;
-    for (int32_t i = 0; i < liste.Nombre(); ++i)
-        if (liste[i].rang == rangTable) niveau.ordre[premiers++] = i;
-    for (const uint64_t tueur : niveau.tueurs)
-        for (int32_t i = 0; i < liste.Nombre(); ++i)
-            if (liste[i].delta == tueur && liste[i].rang != rangTable) {
-                if (premiers == 0 || niveau.ordre[premiers - 1] != i) niveau.ordre[premiers++] = i;
-                break;
-            }
-    int32_t n = premiers;
-    for (int32_t i = 0; i < liste.Nombre(); ++i) {
-        bool deja = false;
-        for (int32_t q = 0; q < premiers; ++q)
-            deja = deja || niveau.ordre[q] == i;
-        if (!deja) niveau.ordre[n++] = i;
-    }
-    return n;
+    return OrdreDesCoups(niveau.liste, rangTable, niveau.tueurs, niveau.ordre);
 }
 
 // A node just above the leaves. For an evaluation that reads the ball's place alone, a chain's
