@@ -286,10 +286,11 @@ TEST_F(FenetreReelle, FermetureDuranteLeTournoi) {
     EXPECT_EQ(Lit(dossier / "ResultaTournoi"), ancien) << "nothing half done is written";
 }
 
-// The close button while the computer thinks over a crowded board (a reply that takes seconds
+// The close button while the computer thinks over columns of men (a reply that takes seconds
 // when left to finish): the search is cancelled and the program ends at once with status 0.
 TEST_F(FenetreReelle, FermeturePendantUneReponseLongue) {
     const fs::path position = fs::path(BRANDOVEL_POSITIONS) / "reponse-lente.korv";
+    Menu(2, 2); // Joueur Droit, Tulvane (a menu opened with Right has its first entry lit)
     Menu(0, 3); // Fichier, Ouvrir Position: the dialog takes the file's name
     std::string dialogue;
     ASSERT_TRUE(Attendre([&] { return !(dialogue = Dialogue()).empty(); })) << "no file dialog";
@@ -298,15 +299,17 @@ TEST_F(FenetreReelle, FermeturePendantUneReponseLongue) {
     Sortie("xdotool key Return");
     ASSERT_TRUE(Attendre([&] {
         const std::string p = Plateau(Ecran::Prendre());
-        return std::count(p.begin(), p.end(), '+') < 150 && p[0] == '+';
-    })) << "the crowded position did not open";
+        // The file's men: column 4 full, column 1 empty.
+        return std::count(p.begin(), p.end(), '+') < 300 && p[3] == 'W' && p[18 * 19 + 3] == 'W' &&
+               p[0] == '+';
+    })) << "the position did not open";
     // The name's completion list may outlive the dialog: a click beside the board closes it.
     if (!Dialogue().empty()) Clic(fx + 120, gy + 450);
     ASSERT_TRUE(Attendre([&] { return Dialogue().empty(); }));
 
-    Clic(X(1), Y(1)); // a man in the corner: Introspect, on the right, starts thinking
+    Clic(X(1), Y(1)); // a man in the corner: Tulvane, on the right, starts thinking
     ASSERT_TRUE(Attendre([&] { return Plateau(Ecran::Prendre())[0] == 'w'; }))
-        << "the human's man and its dot were not drawn";
+        << "the human's man and its dot were not drawn: " << Plateau(Ecran::Prendre());
     double secondes = 0;
     EXPECT_EQ(Fermer(secondes), 0);
     EXPECT_LT(secondes, 2.0) << "the search (seconds long when left alone) stops at once";

@@ -4,6 +4,7 @@
 // `make test`; `make check-engines` runs the long one (BRANDOVEL_MOTEURS=long).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -275,8 +276,14 @@ TEST(Moteurs, ArretDemandeAvantLaRecherche) {
 // same engine then values the positions around it and searches as a fresh engine does, the
 // stopped search included.
 TEST(Moteurs, ArretDepuisUnAutreFil) {
-    const Damier garde = Garde(); // a fifth of a second for Introspect in an optimised build
-    const Requete longue{garde, CoteGauche, Introspect};
+    // Columns of men whose walks run to the guard: a third of a second for Tulvane on the left
+    // in an optimised build.
+    Damier garde;
+    std::string erreur;
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", garde, erreur),
+              ResultatLecture::Lu)
+        << erreur;
+    const Requete longue{garde, CoteGauche, Tulvane};
     MoteurRapide moteur;
     std::atomic<bool> arret{false};
     Reponse r{};
@@ -293,7 +300,8 @@ TEST(Moteurs, ArretDepuisUnAutreFil) {
 
     MoteurRapide neuf;
     const auto successeurs = neuf.Liste(garde, Introspect, CoteGauche, 0);
-    for (size_t i = 0; i < successeurs.size(); i += successeurs.size() / 20)
+    const size_t pas = std::max<size_t>(1, successeurs.size() / 20);
+    for (size_t i = 0; i < successeurs.size(); i += pas)
         for (int32_t type : {Tulvane, Introspect})
             for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
                 const Damier& s = successeurs[i].position;

@@ -66,6 +66,90 @@ int32_t Evaluateur::EvaluerApres(Position& position, const Coup& coup, const Cha
     return valeur;
 }
 
+int32_t Evaluateur::EvaluerApresEntre(Position& position, const Coup& coup, const Chaine* chaines,
+                                      int32_t bas, int32_t haut) {
+    const Position::Annulation annulation = position.Jouer(coup, chaines);
+    const int32_t valeur = EvaluerEntre(position, bas, haut);
+    position.Defaire(coup, chaines, annulation);
+    return valeur;
+}
+
+namespace {
+
+// Where a value known to lie in [min, max] stands against bas and haut: the bound it passes,
+// when it passes one whatever the value, or the value itself when min == max; else AUCUN. The
+// bound, not the value, whether the value was walked, cached or bounded, so that a search's
+// course does not depend on what the memories held.
+int32_t Tranche(int32_t min, int32_t max, int32_t bas, int32_t haut) {
+    if (min >= haut) return haut;
+    if (max <= bas) return bas;
+    return min == max ? min : AUCUN;
+}
+
+} // namespace
+
+// The walk towards the right goal gives the largest column reached, at least the ball's, or 20;
+// the walk towards the left one the smallest, at most the ball's, or -20. So the column alone
+// bounds either evaluation, one walk made bounds the sum of both, and a walk may stop once what
+// it has seen settles the answer. Values are worked on as the left side's, s, and the engine
+// side's bas and haut turned to s's bounds sBas and sHaut: s <= sBas and s >= sHaut settle it.
+int32_t Evaluateur::EvaluerEntre(Position& position, int32_t bas, int32_t haut) {
+    if (!ParPortees() || position.balle >= CASES_MAX) return Evaluer(position);
+    const uint64_t cleCache = position.cle ^ cleEvaluation_;
+    EntreeEval& entree = cache_[cleCache & (TAILLE_CACHE - 1)];
+    if (entree.cle == cleCache) return Tranche(entree.valeur, entree.valeur, bas, haut);
+    const bool gauche = cote_ == CoteGauche;
+    const int32_t sBas = gauche ? bas : -haut;
+    const int32_t sHaut = gauche ? haut : -bas;
+    // The engine side's value for s known to lie in [min, max], when that settles it.
+    auto borne = [this, bas, haut](int32_t min, int32_t max) {
+        return cote_ == CoteGauche ? Tranche(min, max, bas, haut) : Tranche(-max, -min, bas, haut);
+    };
+    const int32_t c = Colonne[position.balle];
+    int32_t s = 0;
+    if (evaluation_ == RegleEvaluation::ColonnePlusPortee) {
+        // s = the reach towards the side's goal + 100 times the column.
+        if (gauche) {
+            if (const int32_t b = borne(101 * c, 100 * c + 20); b != AUCUN) return b;
+            const int32_t max = portees_.Portee<true>(position, sHaut - 100 * c);
+            if (max + 100 * c >= sHaut) return borne(max + 100 * c, 100 * c + 20);
+            s = max + 100 * c;
+        } else {
+            if (const int32_t b = borne(100 * c - 20, 101 * c); b != AUCUN) return b;
+            const int32_t min = portees_.Portee<false>(position, sBas - 100 * c);
+            if (min + 100 * c <= sBas) return borne(100 * c - 20, min + 100 * c);
+            s = min + 100 * c;
+        }
+    } else {
+        // s = both reaches added.
+        if (const int32_t b = borne(c - 20, c + 20); b != AUCUN) return b;
+        if (Portees::Clairseme(position)) {
+            const int32_t v = ValeurPortees(position);
+            if (!arret_.vu) entree = {cleCache, v};
+            return Tranche(v, v, bas, haut);
+        }
+        if (gauche) {
+            // The walk towards the right first: it may alone show s high enough; then the
+            // other may stop as soon as s is low enough.
+            const int32_t max = portees_.Portee<true>(position, sHaut + 20);
+            if (const int32_t b = borne(max - 20, max + c); b != AUCUN) return b;
+            const int32_t min = portees_.Portee<false>(position, sBas - max);
+            if (max + min <= sBas) return borne(-20 + max, max + min);
+            s = max + min;
+        } else {
+            const int32_t min = portees_.Portee<false>(position, sBas - 20);
+            if (const int32_t b = borne(min + c, min + 20); b != AUCUN) return b;
+            const int32_t max = portees_.Portee<true>(position, sHaut - min);
+            if (max + min >= sHaut) return borne(max + min, 20 + min);
+            s = max + min;
+        }
+    }
+    if (arret_.vu) return 0;
+    const int32_t valeur = PourMoteur(s);
+    entree = {cleCache, valeur};
+    return Tranche(valeur, valeur, bas, haut);
+}
+
 int32_t Evaluateur::ValeurPortees(Position& position) {
     if (evaluation_ == RegleEvaluation::PorteesSomme) {
         int32_t somme = 0;

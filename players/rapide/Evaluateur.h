@@ -25,6 +25,13 @@ class Evaluateur {
     // listing the move came from).
     int32_t EvaluerApres(Position& position, const Coup& coup, const Chaine* chaines);
 
+    // The position's value when it lies strictly between `bas` and `haut`; otherwise a bound on
+    // the side it lies: a value from v up to `bas` when v <= bas, from `haut` up to v when
+    // v >= haut. A reach evaluation walks only as far as the bounds leave the answer open.
+    int32_t EvaluerEntre(Position& position, int32_t bas, int32_t haut);
+    int32_t EvaluerApresEntre(Position& position, const Coup& coup, const Chaine* chaines,
+                              int32_t bas, int32_t haut);
+
     // The value for the engine side of a position whose ball stands on b, for the evaluations
     // that read nothing else (PlacementsEgaux).
     int32_t ValeurBalle(int32_t b) const;

@@ -7,15 +7,43 @@ namespace {
 struct Issue {
     int32_t resultat;
     int32_t sauts; // landing jumps made
-    bool limite;   // the guard ended the walk inside
+    bool limite;   // the guard or the threshold ended the walk inside: nothing above is kept
 };
 
 } // namespace
 
+// A walk that has made this many jumps is a long one: the ball's extent, worked out once, may
+// then end it early.
+constexpr int32_t SAUTS_AVANT_ETENDUE = 1024;
+
 template <bool Max, bool Memo> struct Portees::Marche {
     Portees& portees;
     Position& position;
-    uint64_t cleHommes; // key of the men as the walk goes
+    uint64_t cleHommes;      // key of the men as the walk goes
+    int32_t seuil;           // a result that reaches it ends the walk (the caller needs no more)
+    const Bits hommesDepart; // the men and the ball the walk started from
+    const int32_t balleDepart;
+    const uint64_t cleDepart;
+    int32_t explores = 0; // jumps made, not answered by the memory
+
+    Marche(Portees& p, Position& pos, int32_t s)
+        : portees(p), position(pos), cleHommes(pos.cle ^ CLES.balle[pos.balle]), seuil(s),
+          hommesDepart(pos.hommes), balleDepart(pos.balle), cleDepart(pos.cle) {}
+
+    bool Atteint(int32_t r) const { return Max ? r >= seuil : r <= seuil; }
+
+    // No column past the ball's extent can come: reaching its end is the walk's result.
+    void Resserrer() {
+        if (portees.cleEtendue_ != cleDepart) {
+            portees.etendue_ = portees.EtendueDe(hommesDepart, balleDepart);
+            portees.cleEtendue_ = cleDepart;
+        }
+        const Etendue& e = portees.etendue_;
+        if (Max ? e.max < seuil : e.min > seuil) seuil = Max ? e.max : e.min;
+    }
+
+    // The walk's result.
+    int32_t Explore() { return Explore(position.balle, PORTEE_SAUTS_MAX).resultat; }
 
     // The walk from the ball on b with `reste` landing jumps left before the guard.
     Issue Explore(int32_t b, int32_t reste) {
@@ -31,6 +59,7 @@ template <bool Max, bool Memo> struct Portees::Marche {
         const RegleSaut& saut = portees.saut_;
         Bits& hommes = position.hommes;
         int32_t meilleur = Colonne[b];
+        if (Atteint(meilleur)) return {meilleur, 0, true};
         if (!saut.Entoure(hommes, b)) return {meilleur, 0, false};
         int32_t faits = 0;
         for (int32_t j = 0; j < 8; ++j) {
@@ -43,6 +72,7 @@ template <bool Max, bool Memo> struct Portees::Marche {
             if (arrivee >= CASES_MAX) continue; // the other goal changes nothing
             if (faits == reste) return {meilleur, faits, true};
             ++faits;
+            if (++explores == SAUTS_AVANT_ETENDUE) Resserrer();
             const int32_t pas = DirectionsSaut[j];
             const uint64_t ligne = BasculeLigne(hommes, b, pas, arrivee);
             if constexpr (Memo) cleHommes ^= ligne;
@@ -56,7 +86,7 @@ template <bool Max, bool Memo> struct Portees::Marche {
             }
             if (Max ? suite.resultat > meilleur : suite.resultat < meilleur)
                 meilleur = suite.resultat;
-            if (suite.limite) return {meilleur, faits, true};
+            if (suite.limite || Atteint(meilleur)) return {meilleur, faits, true};
         }
         if constexpr (Memo)
             portees.memoire_[cleEtat & (TAILLE_MEMOIRE - 1)] = {cleEtat, faits,
@@ -65,19 +95,52 @@ template <bool Max, bool Memo> struct Portees::Marche {
     }
 };
 
-template <bool Max> int32_t Portees::Portee(Position& position) {
+template <bool Max> int32_t Portees::Portee(Position& position, int32_t seuil) {
     if (position.balle == BUT_GAUCHE) return -20;
     if (position.balle == BUT_DROIT) return 20;
     if (arret_.Demande()) return 0;
-    if (Clairseme(position)) {
-        Marche<Max, false> marche{*this, position, 0};
-        return marche.Explore(position.balle, PORTEE_SAUTS_MAX).resultat;
-    }
-    Marche<Max, true> marche{*this, position, position.cle ^ CLES.balle[position.balle]};
-    return marche.Explore(position.balle, PORTEE_SAUTS_MAX).resultat;
+    if (Clairseme(position)) return Marche<Max, false>(*this, position, seuil).Explore();
+    return Marche<Max, true>(*this, position, seuil).Explore();
 }
-template int32_t Portees::Portee<true>(Position&);
-template int32_t Portees::Portee<false>(Position&);
+template int32_t Portees::Portee<true>(Position&, int32_t);
+template int32_t Portees::Portee<false>(Position&, int32_t);
+
+Portees::Etendue Portees::EtendueDe(const Bits& hommes, int32_t balle) const {
+    // Cells the ball might stand on: from each, along each direction, past a first man, any
+    // cell of the line could be the landing (its man lifted by an earlier jump) up to the first
+    // cell that holds none; a line that runs to a man on the left or right edge may end in that
+    // goal.
+    Etendue e{Colonne[balle], Colonne[balle]};
+    Bits vues{};
+    int32_t file[CASES_MAX];
+    int32_t n = 0;
+    file[n++] = balle;
+    Poser(vues, balle);
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t x = file[i];
+        for (int32_t j = 0; j < 8; ++j) {
+            int32_t c = saut_.depart[x][j];
+            if (c < 0 || !Test(hommes, c)) continue;
+            const int32_t pas = DirectionsSaut[j];
+            for (;;) { // c holds a man
+                if (Bord[c]) {
+                    if (BordGauche[c]) e.min = -20;
+                    if (BordDroit[c]) e.max = 20;
+                    break;
+                }
+                c += pas;
+                if (!Test(vues, c)) {
+                    Poser(vues, c);
+                    file[n++] = c;
+                    if (Colonne[c] < e.min) e.min = Colonne[c];
+                    if (Colonne[c] > e.max) e.max = Colonne[c];
+                }
+                if (!Test(hommes, c)) break;
+            }
+        }
+    }
+    return e;
+}
 
 // One depth-first pass over the chains serves both walks while neither has stopped. Within the
 // guard's allowance (checked on the pass's own count, which bounds each walk's) each walk's

@@ -27,14 +27,23 @@ class Portees {
     // The walk towards the right goal (Max) or the left one. The position's men are lifted and
     // put back as the walk goes: it is the same once the walk is done. A walk takes a few
     // milliseconds at most: the caller's stop flag is read before it starts, not within; a walk
-    // not made gives 0, a value that means nothing.
-    template <bool Max> int32_t Portee(Position& position);
+    // not made gives 0, a value that means nothing. A walk whose result reaches `seuil` (at
+    // least it for Max, at most it otherwise) may end there with a result that reaches it too.
+    template <bool Max> int32_t Portee(Position& position, int32_t seuil = Max ? 21 : -21);
     // Both walks' results added, from one pass over the chains, for a board with few men; false
     // when the guard stops the pass (the walks must then run apart) or the caller has stopped.
     bool SommeDesDeux(Position& position, int32_t& somme);
 
     // Few men: the walks are short, and the memory would cost more than it saves.
     static bool Clairseme(const Position& position) { return Compte(position.hommes) < 40; }
+
+    // How far the ball could go from the position, whatever men its jumps have lifted: the
+    // smallest and largest columns, or -20 / 20 when a jump into that goal cannot be ruled out.
+    // A walk can never pass them, so one that reaches them is done.
+    struct Etendue {
+        int32_t min, max;
+    };
+    Etendue EtendueDe(const Bits& hommes, int32_t balle) const;
 
   private:
     template <bool Max, bool Memo> struct Marche;
@@ -54,6 +63,9 @@ class Portees {
     const RegleSaut& saut_;
     Arret& arret_;
     std::vector<Etape> memoire_ = std::vector<Etape>(TAILLE_MEMOIRE);
+    // The last position's extent: the two walks of one evaluation start from the same one.
+    uint64_t cleEtendue_ = 0;
+    Etendue etendue_{};
 };
 
 } // namespace rapide

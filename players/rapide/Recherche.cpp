@@ -210,7 +210,7 @@ int32_t Recherche::NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta
         }
         ++noeuds_;
         poseValuee = poseValuee || coup.pose != AUCUN;
-        const int32_t v = Feuille(liste, coup, egaux, feuilles);
+        const int32_t v = Feuille(liste, coup, egaux, feuilles, fenetre.alpha, fenetre.beta);
         if (arret_.vu) return 0; // a leaf's walk saw the stop
         if (fenetre.Retenir(v, coup.rang)) break;
     }
@@ -218,10 +218,14 @@ int32_t Recherche::NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta
     return Conclure(cleNoeud, profondeur, fenetre);
 }
 
-// The value of a leaf, made only when nothing else tells it.
+// The value of a leaf, made only when nothing else tells it; a reach evaluation's is exact only
+// strictly between bas and haut, a bound beyond them.
 int32_t Recherche::Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
-                           Evaluateur::Feuilles& feuilles) {
+                           Evaluateur::Feuilles& feuilles, int32_t bas, int32_t haut) {
     if (coup.feuille != INCONNUE) return coup.feuille;
+    if (evaluateur_.ParPortees())
+        return evaluateur_.EvaluerApresEntre(
+            position_, coup, coup.pose != AUCUN ? nullptr : liste.Chaines(), bas, haut);
     if (coup.pose != AUCUN)
         return egaux ? evaluateur_.ValeurBalle(position_.balle)
                      : evaluateur_.ValeurPose(feuilles, position_, coup);
@@ -234,9 +238,7 @@ int32_t Recherche::Enfant(int32_t profondeur, const ListeCoups& liste, const Cou
                           Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta) {
     if (profondeur + 1 == profondeurMax_) {
         ++noeuds_;
-        if (coup.feuille != INCONNUE) return coup.feuille;
-        if (coup.pose != AUCUN) return evaluateur_.ValeurPose(feuilles, position_, coup);
-        return evaluateur_.EvaluerApres(position_, coup, liste.Chaines());
+        return Feuille(liste, coup, false, feuilles, alpha, beta);
     }
     const Position::Annulation annulation = position_.Jouer(coup, liste.Chaines());
     const int32_t v = Noeud(profondeur + 1, alpha, beta);

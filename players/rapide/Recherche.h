@@ -89,7 +89,7 @@ class Recherche {
                          int32_t rangTable);
     int32_t NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud);
     int32_t Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
-                    Evaluateur::Feuilles& feuilles);
+                    Evaluateur::Feuilles& feuilles, int32_t bas, int32_t haut);
     int32_t Ordonner(Niveau& niveau, int32_t rangTable) const;
     int32_t Enfant(int32_t profondeur, const ListeCoups& liste, const Coup& coup,
                    Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta);
