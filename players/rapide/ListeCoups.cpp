@@ -46,7 +46,7 @@ void ListeCoups::PhaseSuivante() {
         if (balle < CASES_MAX && saut_->Entoure(position_->hommes, balle)) {
             gen_ = position_->hommes;
             otes_ = Bits{};
-            pile_[hauteur_++] = {balle, 0, 0, 0};
+            pile_[hauteur_++] = {balle, saut_->Directions(gen_, balle), 0, 0};
         }
         break;
     }
@@ -130,7 +130,7 @@ bool ListeCoups::PasDeChaine() {
     while (hauteur_ > 0) {
         if (total_ >= MAX_SUCCESSEURS) return false;
         Cadre& cadre = pile_[hauteur_ - 1];
-        if (cadre.direction == 8) { // every direction tried: back to where the ball came from
+        if (cadre.directions == 0) { // every direction tried: back to where the ball came from
             if (hauteur_ > 1) {
                 const int32_t depart = pile_[hauteur_ - 2].balle;
                 BasculeLigne(gen_, depart, cadre.pas, cadre.balle);
@@ -139,7 +139,8 @@ bool ListeCoups::PasDeChaine() {
             --hauteur_;
             continue;
         }
-        const int32_t j = cadre.direction++;
+        const int32_t j = __builtin_ctz(cadre.directions);
+        cadre.directions &= cadre.directions - 1;
         const int32_t arrivee = saut_->Saut(gen_, cadre.balle, j);
         if (arrivee < 0) continue;
         const int32_t pas = DirectionsSaut[j];
@@ -153,7 +154,7 @@ bool ListeCoups::PasDeChaine() {
             chaine.otes = otes_;
             coups_[nCoups_++] = {AUCUN, nChaines_++, delta, rang, INCONNUE};
             if (noter_) NoteAtteinte(arrivee);
-            pile_[hauteur_++] = {arrivee, 0, pas, delta};
+            pile_[hauteur_++] = {arrivee, saut_->Directions(gen_, arrivee), pas, delta};
         } else { // into a goal: the line goes, its edge man included; nothing follows
             chaine.otes = otes_;
             for (int32_t k = cadre.balle + pas;; k += pas) {

@@ -38,10 +38,10 @@ class ListeCoups {
     enum Phase : int32_t { Devant, Sauts, CasesVides, Autour, Fini }; // Sauts: the jump chains
     // A step of the chains' depth-first walk.
     struct Cadre {
-        int32_t balle;     // where the ball stands
-        int32_t direction; // the next direction to try
-        int32_t pas;       // the step that brought the ball here (0 at the node)
-        uint64_t delta;    // the chain so far, as a key change
+        int32_t balle;       // where the ball stands
+        uint32_t directions; // those left to try (bit j: direction j), each with a man next
+        int32_t pas;         // the step that brought the ball here (0 at the node)
+        uint64_t delta;      // the chain so far, as a key change
     };
 
     void PhaseSuivante();

@@ -60,9 +60,11 @@ template <bool Max, bool Memo> struct Portees::Marche {
         Bits& hommes = position.hommes;
         int32_t meilleur = Colonne[b];
         if (Atteint(meilleur)) return {meilleur, 0, true};
-        if (!saut.Entoure(hommes, b)) return {meilleur, 0, false};
+        uint32_t directions = saut.Directions(hommes, b);
+        if (directions == 0) return {meilleur, 0, false};
         int32_t faits = 0;
-        for (int32_t j = 0; j < 8; ++j) {
+        for (; directions != 0; directions &= directions - 1) {
+            const int32_t j = __builtin_ctz(directions);
             const int32_t arrivee = saut.Saut(hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == but) {
@@ -156,8 +158,9 @@ struct Portees::DoubleMarche {
     void Explore(int32_t b) {
         if (Colonne[b] > max) max = Colonne[b];
         if (Colonne[b] < min) min = Colonne[b];
-        if (!portees.saut_.Entoure(position.hommes, b)) return;
-        for (int32_t j = 0; j < 8 && !(butDroit && butGauche); ++j) {
+        for (uint32_t directions = portees.saut_.Directions(position.hommes, b);
+             directions != 0 && !(butDroit && butGauche); directions &= directions - 1) {
+            const int32_t j = __builtin_ctz(directions);
             const int32_t arrivee = portees.saut_.Saut(position.hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == BUT_DROIT) {

@@ -8,6 +8,7 @@ RegleSaut::RegleSaut() {
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t debut = DepartSaut(b, DirectionsSaut[j]);
             depart[b][j] = static_cast<int16_t>(debut);
+            departOuBalle[b][j] = static_cast<int16_t>(debut >= 0 ? debut : b);
             if (debut >= 0) Poser(voisinage[b], debut);
         }
     }

@@ -77,9 +77,21 @@ constexpr int32_t ValeurBut(int32_t cote, int32_t but) {
 // each direction, and the cells next to it (no man there, no jump at all).
 struct RegleSaut {
     int16_t depart[CASES_MAX][8];
+    int16_t departOuBalle[CASES_MAX][8]; // the same, with b itself (never a man) off the board
     Bits voisinage[CASES_MAX];
 
     RegleSaut();
+
+    // The directions (bit j for direction j) in which a man of `h` stands next to b: the only
+    // ones a jump from b can take.
+    [[gnu::always_inline]] uint32_t Directions(const Bits& h, int32_t b) const {
+        uint32_t d = 0;
+        for (int32_t j = 0; j < 8; ++j) {
+            const int32_t c = departOuBalle[b][j];
+            d |= static_cast<uint32_t>((h.m[c >> 6] >> (c & 63)) & 1u) << j;
+        }
+        return d;
+    }
 
     // Whether a man of `h` stands next to b, where every jump from b starts.
     bool Entoure(const Bits& h, int32_t b) const {
