@@ -60,11 +60,9 @@ template <bool Max, bool Memo> struct Portees::Marche {
         Bits& hommes = position.hommes;
         int32_t meilleur = Colonne[b];
         if (Atteint(meilleur)) return {meilleur, 0, true};
-        uint32_t directions = saut.Directions(hommes, b);
-        if (directions == 0) return {meilleur, 0, false};
+        if (!saut.Entoure(hommes, b)) return {meilleur, 0, false};
         int32_t faits = 0;
-        for (; directions != 0; directions &= directions - 1) {
-            const int32_t j = __builtin_ctz(directions);
+        for (int32_t j = 0; j < 8; ++j) {
             const int32_t arrivee = saut.Saut(hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == but) {
@@ -158,9 +156,8 @@ struct Portees::DoubleMarche {
     void Explore(int32_t b) {
         if (Colonne[b] > max) max = Colonne[b];
         if (Colonne[b] < min) min = Colonne[b];
-        for (uint32_t directions = portees.saut_.Directions(position.hommes, b);
-             directions != 0 && !(butDroit && butGauche); directions &= directions - 1) {
-            const int32_t j = __builtin_ctz(directions);
+        if (!portees.saut_.Entoure(position.hommes, b)) return;
+        for (int32_t j = 0; j < 8 && !(butDroit && butGauche); ++j) {
             const int32_t arrivee = portees.saut_.Saut(position.hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == BUT_DROIT) {
