@@ -49,20 +49,23 @@ template <bool Max, bool Memo> struct Portees::Marche {
     Issue Explore(int32_t b, int32_t reste) {
         constexpr int32_t but = Max ? BUT_DROIT : BUT_GAUCHE;
         constexpr int32_t extreme = Max ? 20 : -20;
+        // Kept in registers across the recursive calls, rather than read again through `this`.
+        const RegleSaut& saut = portees.saut_;
+        Bits& hommes = position.hommes;
+        int32_t meilleur = Colonne[b];
+        if (Atteint(meilleur)) return {meilleur, 0, true};
+        // A cell with no man next to it ends here: cheaper to see than to look up.
+        uint32_t directions = saut.Directions(hommes, b);
+        if (directions == 0) return {meilleur, 0, false};
         const uint64_t cleEtat = cleHommes ^ CLES.balle[b] ^ (Max ? 0x5bd1e995ull : 0);
         if constexpr (Memo) {
             const Etape& etape = portees.memoire_[cleEtat & (TAILLE_MEMOIRE - 1)];
             if (etape.cle == cleEtat && etape.max == Max && etape.sauts <= reste)
                 return {etape.resultat, etape.sauts, false};
         }
-        // Kept in registers across the recursive calls, rather than read again through `this`.
-        const RegleSaut& saut = portees.saut_;
-        Bits& hommes = position.hommes;
-        int32_t meilleur = Colonne[b];
-        if (Atteint(meilleur)) return {meilleur, 0, true};
-        if (!saut.Entoure(hommes, b)) return {meilleur, 0, false};
         int32_t faits = 0;
-        for (int32_t j = 0; j < 8; ++j) {
+        for (; directions != 0; directions &= directions - 1) {
+            const int32_t j = __builtin_ctz(directions);
             const int32_t arrivee = saut.Saut(hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == but) {
@@ -156,8 +159,9 @@ struct Portees::DoubleMarche {
     void Explore(int32_t b) {
         if (Colonne[b] > max) max = Colonne[b];
         if (Colonne[b] < min) min = Colonne[b];
-        if (!portees.saut_.Entoure(position.hommes, b)) return;
-        for (int32_t j = 0; j < 8 && !(butDroit && butGauche); ++j) {
+        for (uint32_t directions = portees.saut_.Directions(position.hommes, b);
+             directions != 0 && !(butDroit && butGauche); directions &= directions - 1) {
+            const int32_t j = __builtin_ctz(directions);
             const int32_t arrivee = portees.saut_.Saut(position.hommes, b, j);
             if (arrivee < 0) continue;
             if (arrivee == BUT_DROIT) {

@@ -5,11 +5,14 @@ namespace rapide {
 RegleSaut::RegleSaut() {
     for (int32_t b = 0; b < CASES_MAX; ++b) {
         voisinage[b] = Bits{};
+        surPlateau[b] = 0;
         for (int32_t j = 0; j < 8; ++j) {
             const int32_t debut = DepartSaut(b, DirectionsSaut[j]);
             depart[b][j] = static_cast<int16_t>(debut);
-            departOuBalle[b][j] = static_cast<int16_t>(debut >= 0 ? debut : b);
-            if (debut >= 0) Poser(voisinage[b], debut);
+            if (debut >= 0) {
+                Poser(voisinage[b], debut);
+                surPlateau[b] |= static_cast<uint8_t>(1u << j);
+            }
         }
     }
 }

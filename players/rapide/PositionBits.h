@@ -77,22 +77,31 @@ constexpr int32_t ValeurBut(int32_t cote, int32_t but) {
 // each direction, and the cells next to it (no man there, no jump at all).
 struct RegleSaut {
     int16_t depart[CASES_MAX][8];
-    int16_t departOuBalle[CASES_MAX][8]; // the same, with b itself (never a man) off the board
+    uint8_t surPlateau[CASES_MAX]; // bit j: the first step from b in direction j is a cell
     Bits voisinage[CASES_MAX];
 
     RegleSaut();
 
     // The directions (bit j for direction j) in which a man of `h` stands next to b: the only
-    // ones a jump from b can take.
+    // ones a jump from b can take. The eight neighbours lie within 20 cells of b, so one 64-bit
+    // window of the men from b - 20 holds them all.
     [[gnu::always_inline]] uint32_t Directions(const Bits& h, int32_t b) const {
-        uint32_t d = 0;
-        for (int32_t j = 0; j < 8; ++j) {
-            const int32_t c = departOuBalle[b][j];
-            d |= static_cast<uint32_t>((h.m[c >> 6] >> (c & 63)) & 1u) << j;
+        const int32_t base = b - 20;
+        uint64_t w;
+        if (base >= 0) {
+            const int32_t mot = base >> 6, decalage = base & 63;
+            w = h.m[mot] >> decalage;
+            if (decalage != 0 && mot + 1 < MOTS) w |= h.m[mot + 1] << (64 - decalage);
+        } else {
+            w = h.m[0] << -base;
         }
-        return d;
+        // Bit j for the step DirectionsSaut[j] = +1, -1, +19, -19, +20, -20, +18, -18, at
+        // offsets 21, 19, 39, 1, 40, 0, 38, 2 in the window.
+        const uint32_t d = static_cast<uint32_t>(
+            ((w >> 21) & 1) | ((w >> 19) & 1) << 1 | ((w >> 39) & 1) << 2 | ((w >> 1) & 1) << 3 |
+            ((w >> 40) & 1) << 4 | (w & 1) << 5 | ((w >> 38) & 1) << 6 | ((w >> 2) & 1) << 7);
+        return d & surPlateau[b];
     }
-
     // Whether a man of `h` stands next to b, where every jump from b starts.
     bool Entoure(const Bits& h, int32_t b) const {
         uint64_t x = 0;
