@@ -26,11 +26,17 @@ inline void Poser(Bits& b, int32_t k) {
 inline void Oter(Bits& b, int32_t k) {
     b.m[k >> 6] &= ~(uint64_t{1} << (k & 63));
 }
+// Counted in the word, not through the library's call: the portable build has no popcount
+// instruction, and the reach evaluations count the men of every leaf.
 inline int32_t Compte(const Bits& b) {
-    int32_t n = 0;
-    for (int32_t mot = 0; mot < MOTS; ++mot)
-        n += __builtin_popcountll(b.m[mot]);
-    return n;
+    uint64_t n = 0;
+    for (int32_t mot = 0; mot < MOTS; ++mot) {
+        uint64_t x = b.m[mot];
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        n += (((x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56;
+    }
+    return static_cast<int32_t>(n);
 }
 // Calls f(k) for every cell k of b, in increasing order.
 template <typename F> inline void PourChaque(const Bits& b, F f) {
@@ -73,6 +79,23 @@ constexpr int32_t ValeurBut(int32_t cote, int32_t but) {
     return PourCote(cote, but == BUT_DROIT ? VICTOIRE : -VICTOIRE);
 }
 
+// The directions (bit j for DirectionsSaut[j]) of the men among a cell's neighbours, from nine
+// bits: the cells at -20, -19, -18, -1, 0, +1, +18, +19, +20 from it.
+struct TableDirections {
+    uint8_t d[512];
+};
+constexpr TableDirections FaitTableDirections() {
+    constexpr int32_t decalages[9] = {-20, -19, -18, -1, 0, +1, +18, +19, +20};
+    TableDirections t{};
+    for (int32_t neuf = 0; neuf < 512; ++neuf)
+        for (int32_t i = 0; i < 9; ++i)
+            for (int32_t j = 0; j < 8; ++j)
+                if (((neuf >> i) & 1) != 0 && DirectionsSaut[j] == decalages[i])
+                    t.d[neuf] = static_cast<uint8_t>(t.d[neuf] | 1u << j);
+    return t;
+}
+inline constexpr TableDirections DIRECTIONS_DES_VOISINS = FaitTableDirections();
+
 // The board's jump rule with its first half looked up: where a jump from each cell starts in
 // each direction, and the cells next to it (no man there, no jump at all).
 struct RegleSaut {
@@ -95,12 +118,11 @@ struct RegleSaut {
         } else {
             w = h.m[0] << -base;
         }
-        // Bit j for the step DirectionsSaut[j] = +1, -1, +19, -19, +20, -20, +18, -18, at
-        // offsets 21, 19, 39, 1, 40, 0, 38, 2 in the window.
-        const uint32_t d = static_cast<uint32_t>(
-            ((w >> 21) & 1) | ((w >> 19) & 1) << 1 | ((w >> 39) & 1) << 2 | ((w >> 1) & 1) << 3 |
-            ((w >> 40) & 1) << 4 | (w & 1) << 5 | ((w >> 38) & 1) << 6 | ((w >> 2) & 1) << 7);
-        return d & surPlateau[b];
+        // The three cells above, the row's three (b itself in the middle, never a man) and the
+        // three below, as nine bits; a table turns them into directions.
+        const uint32_t neuf =
+            static_cast<uint32_t>((w & 7) | ((w >> 19) & 7) << 3 | ((w >> 38) & 7) << 6);
+        return DIRECTIONS_DES_VOISINS.d[neuf] & surPlateau[b];
     }
     // Whether a man of `h` stands next to b, where every jump from b starts.
     bool Entoure(const Bits& h, int32_t b) const {
