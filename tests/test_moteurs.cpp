@@ -352,3 +352,44 @@ TEST(Moteurs, EvaluationArreteeRienNeReste) {
                     << "rule " << static_cast<int32_t>(regle) << " side " << cote;
             }
 }
+
+// How far the ball could go, whatever men its jumps lift, holds every literal walk: on boards
+// sparse to packed, on columns of men whose walks run to the guard, and one move away from them.
+TEST(Moteurs, EtendueContientLesMarches) {
+    std::vector<Damier> plateaux = LonguesMarches();
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < f.rapide; ++i)
+            plateaux.push_back(Plateau(f, 5000u + 100u * static_cast<uint32_t>(&f - Familles) + i));
+    Damier colonnes;
+    std::string erreur;
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", colonnes, erreur),
+              ResultatLecture::Lu)
+        << erreur;
+    plateaux.push_back(colonnes);
+    MoteurRapide moteur;
+    const auto saut = std::make_unique<rapide::RegleSaut>();
+    rapide::Arret arret;
+    rapide::Portees portees(*saut, arret);
+    int32_t vus = 0;
+    for (const Damier& p : plateaux) {
+        const auto successeurs = moteur.Liste(p, Tulvane, CoteGauche, 0);
+        const size_t pas = std::max<size_t>(1, successeurs.size() / 8);
+        std::vector<Damier> autour{p};
+        for (size_t i = 0; i < successeurs.size(); i += pas)
+            autour.push_back(successeurs[i].position);
+        for (const Damier& q : autour) {
+            const int32_t b = CaseBalle(q);
+            if (b >= CASES_MAX) continue;
+            rapide::Position position;
+            position.Charger(q);
+            const rapide::Portees::Etendue e = portees.EtendueDe(position);
+            const int32_t max = PorteeMax(q), min = PorteeMin(q);
+            EXPECT_LE(max, e.max) << EcritDamierTexte(q);
+            EXPECT_GE(min, e.min) << EcritDamierTexte(q);
+            EXPECT_LE(e.min, Colonne[b]);
+            EXPECT_GE(e.max, Colonne[b]);
+            ++vus;
+        }
+    }
+    EXPECT_GT(vus, 100);
+}

@@ -128,17 +128,23 @@ int32_t Evaluateur::EvaluerEntre(Position& position, int32_t bas, int32_t haut) 
             if (!arret_.vu) entree = {cleCache, v};
             return Tranche(v, v, bas, haut);
         }
+        // When walks run long, how far the ball could go at all often settles it without one
+        // (many crowded boards have no line into one goal or the other); when they are short,
+        // working it out costs more than the walks.
+        const Portees::Etendue e =
+            portees_.Longues() ? portees_.EtendueDe(position) : Portees::Etendue{-20, 20};
+        if (const int32_t b = borne(c + e.min, c + e.max); b != AUCUN) return b;
         if (gauche) {
             // The walk towards the right first: it may alone show s high enough; then the
             // other may stop as soon as s is low enough.
-            const int32_t max = portees_.Portee<true>(position, sHaut + 20);
-            if (const int32_t b = borne(max - 20, max + c); b != AUCUN) return b;
+            const int32_t max = portees_.Portee<true>(position, sHaut - e.min);
+            if (const int32_t b = borne(max + e.min, max + c); b != AUCUN) return b;
             const int32_t min = portees_.Portee<false>(position, sBas - max);
             if (max + min <= sBas) return borne(-20 + max, max + min);
             s = max + min;
         } else {
-            const int32_t min = portees_.Portee<false>(position, sBas - 20);
-            if (const int32_t b = borne(min + c, min + 20); b != AUCUN) return b;
+            const int32_t min = portees_.Portee<false>(position, sBas - e.max);
+            if (const int32_t b = borne(min + c, min + e.max); b != AUCUN) return b;
             const int32_t max = portees_.Portee<true>(position, sHaut - min);
             if (max + min >= sHaut) return borne(max + min, 20 + min);
             s = max + min;

@@ -28,7 +28,11 @@ template <bool Max, bool Memo> struct Portees::Marche {
 
     Marche(Portees& p, Position& pos, int32_t s)
         : portees(p), position(pos), cleHommes(pos.cle ^ CLES.balle[pos.balle]), seuil(s),
-          hommesDepart(pos.hommes), balleDepart(pos.balle), cleDepart(pos.cle) {}
+          hommesDepart(pos.hommes), balleDepart(pos.balle), cleDepart(pos.cle) {
+        // Worked out already for this position (by the evaluation, or the other walk): it
+        // bounds the walk from the start.
+        if (p.cleEtendue_ == cleDepart) Resserrer(p.etendue_);
+    }
 
     bool Atteint(int32_t r) const { return Max ? r >= seuil : r <= seuil; }
 
@@ -38,7 +42,9 @@ template <bool Max, bool Memo> struct Portees::Marche {
             portees.etendue_ = portees.EtendueDe(hommesDepart, balleDepart);
             portees.cleEtendue_ = cleDepart;
         }
-        const Etendue& e = portees.etendue_;
+        Resserrer(portees.etendue_);
+    }
+    void Resserrer(const Etendue& e) {
         if (Max ? e.max < seuil : e.min > seuil) seuil = Max ? e.max : e.min;
     }
 
@@ -103,10 +109,21 @@ template <bool Max> int32_t Portees::Portee(Position& position, int32_t seuil) {
     if (position.balle == BUT_DROIT) return 20;
     if (arret_.Demande()) return 0;
     if (Clairseme(position)) return Marche<Max, false>(*this, position, seuil).Explore();
-    return Marche<Max, true>(*this, position, seuil).Explore();
+    Marche<Max, true> marche(*this, position, seuil);
+    const int32_t resultat = marche.Explore();
+    moyenne_ += (marche.explores - moyenne_) / 16;
+    return resultat;
 }
 template int32_t Portees::Portee<true>(Position&, int32_t);
 template int32_t Portees::Portee<false>(Position&, int32_t);
+
+const Portees::Etendue& Portees::EtendueDe(const Position& position) {
+    if (cleEtendue_ != position.cle) {
+        etendue_ = EtendueDe(position.hommes, position.balle);
+        cleEtendue_ = position.cle;
+    }
+    return etendue_;
+}
 
 Portees::Etendue Portees::EtendueDe(const Bits& hommes, int32_t balle) const {
     // Cells the ball might stand on: from each, along each direction, past a first man, any

@@ -43,7 +43,11 @@ class Portees {
     struct Etendue {
         int32_t min, max;
     };
-    Etendue EtendueDe(const Bits& hommes, int32_t balle) const;
+    // Whether the latest walks ran long (a running mean of the jumps they made): the extent
+    // then pays for itself. It changes how fast a value comes, never the value.
+    bool Longues() const { return moyenne_ >= 512; }
+    // The position's, kept for the walks that follow from it.
+    const Etendue& EtendueDe(const Position& position);
 
   private:
     template <bool Max, bool Memo> struct Marche;
@@ -63,9 +67,12 @@ class Portees {
     const RegleSaut& saut_;
     Arret& arret_;
     std::vector<Etape> memoire_ = std::vector<Etape>(TAILLE_MEMOIRE);
+    Etendue EtendueDe(const Bits& hommes, int32_t balle) const;
+
     // The last position's extent: the two walks of one evaluation start from the same one.
     uint64_t cleEtendue_ = 0;
     Etendue etendue_{};
+    int32_t moyenne_ = 0;
 };
 
 } // namespace rapide
