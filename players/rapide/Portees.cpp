@@ -138,9 +138,10 @@ Portees::Etendue Portees::EtendueDe(const Bits& hommes, int32_t balle) const {
     Poser(vues, balle);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t x = file[i];
-        for (int32_t j = 0; j < 8; ++j) {
+        for (uint32_t directions = saut_.Directions(hommes, x); directions != 0;
+             directions &= directions - 1) {
+            const int32_t j = __builtin_ctz(directions);
             int32_t c = saut_.depart[x][j];
-            if (c < 0 || !Test(hommes, c)) continue;
             const int32_t pas = DirectionsSaut[j];
             for (;;) { // c holds a man
                 if (Bord[c]) {
