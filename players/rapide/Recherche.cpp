@@ -40,7 +40,7 @@ bool Recherche::Perdue() const {
     return position_.Gagnant() == (cote_ == CoteGauche ? CoteDroit : CoteGauche);
 }
 
-Reponse Recherche::Racine(const Damier& racine) {
+Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
     Reponse reponse{0, racine, 0};
     if (arret_.Demande()) {
         // stopped before it began
@@ -54,10 +54,15 @@ Reponse Recherche::Racine(const Damier& racine) {
         if (liste.Nombre() == 0) {
             reponse.valeur = Evaluer();
         } else {
-            const Fenetre fenetre = Racines(liste);
-            reponse.valeur = fenetre.meilleur;
-            const int32_t choix = fenetre.rang == AUCUN ? 0 : fenetre.rang;
-            reponse.choisi = Appliquer(racine, liste[choix], liste.Chaines());
+            std::optional<Choix> choix = autres ? autres(liste) : std::nullopt;
+            if (!choix) {
+                const Fenetre fenetre = Racines(liste);
+                choix = Choix{fenetre.meilleur, fenetre.rang, false};
+            }
+            if (choix->interrompue) arret_.vu = true;
+            reponse.valeur = choix->valeur;
+            const int32_t rang = choix->rang == AUCUN ? 0 : choix->rang;
+            reponse.choisi = Appliquer(racine, liste[rang], liste.Chaines());
         }
     }
     reponse.noeuds = noeuds_;
@@ -110,6 +115,12 @@ Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
         }
     }
     return fenetre;
+}
+
+int32_t Recherche::SuccesseurRacine(const ListeCoups& liste, int32_t i, int32_t alpha,
+                                    int32_t beta) {
+    Evaluateur::Feuilles feuilles;
+    return Enfant(0, liste, liste[i], feuilles, alpha, beta);
 }
 
 int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
