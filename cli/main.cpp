@@ -118,13 +118,13 @@ void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis, bool plusieurs 
 int CommandeSearch(const Options& o) {
     const int32_t cote = CoteDepuisNom(o.cote);
     const int32_t type = TypeDepuisNom(o.joueur);
-    // Each file searched as by a fresh engine, as the one-off search does.
+    // One engine for all the files, as the one-off search keeps the thread's.
     const Moteur moteur = o.litteral ? Moteur::Litteral : Moteur::Rapide;
+    std::unique_ptr<Chercheur> chercheur;
+    if (o.fils > 1) chercheur = std::make_unique<Chercheur>(moteur, o.fils);
     for (std::size_t i = 0; i < o.fichiers.size(); ++i) {
         Damier d{};
         if (!LitPosition(o.fichiers[i], d)) return EXIT_ERREUR;
-        std::unique_ptr<Chercheur> chercheur;
-        if (o.fils > 1) chercheur = std::make_unique<Chercheur>(moteur, o.fils);
         const auto debut = std::chrono::steady_clock::now();
         const Reponse r =
             chercheur ? chercheur->Chercher({d, cote, type}) : Chercher({d, cote, type}, moteur);

@@ -3,7 +3,10 @@
 // searches so that a short search pays no thread start. Each has its own Recherche (table,
 // evaluator, memories: none of them is shared); both read the caller's listing of the root,
 // which nobody changes while they search, and take its successors one at a time from a shared
-// counter; the best so far (value, rank) is shared. The answer is the literal
+// counter; the best so far (value, rank) is shared. A thread with no root successor left helps
+// the other with the successors of the first-level node it is searching (one successor may
+// hold most of the work): it reads that thread's listing of them, which is not changed until
+// the node ends. The answer is the literal
 // one: the largest value, and the first successor in generation order that has it.
 #include <condition_variable>
 #include <cstdint>
@@ -35,14 +38,39 @@ class RacinePartagee {
     uint64_t NoeudsAide() const { return noeudsAide_; }
 
   private:
+    // A first-level node whose successors its owner shares while it searches them: the other
+    // thread, out of root successors, takes some of them.
+    struct NoeudOuvert {
+        bool ouvert = false;
+        int32_t i = 0;                     // the root successor
+        const ListeCoups* liste = nullptr; // its successors, the owner's listing...
+        const int32_t* ordre = nullptr;    // ...in the owner's order
+        int32_t nombre = 0, suivant = 0;
+        int32_t alpha = 0, beta = 0;
+        int32_t meilleur = VICTOIRE; // the least value found, fail-soft
+        int32_t rang = AUCUN;        // of the successor that has it
+        int32_t aides = 0;           // successors the other thread is searching
+    };
+
     void Boucle(); // the helper's thread
-    // Takes successors until none is left or the stop is seen; both threads run it.
-    void Travailler(Recherche& recherche, const ListeCoups& liste);
+    // Takes root successors until none is left or the stop is seen, then helps the other
+    // thread; both threads run it, `moi` 0 the caller, 1 the helper.
+    void Travailler(int32_t moi, Recherche& recherche, const ListeCoups& liste);
+    // The value of root successor i within alpha..beta, fail-soft, its node shared.
+    int32_t Successeur(int32_t moi, Recherche& recherche, const ListeCoups& liste, int32_t i,
+                       int32_t alpha, int32_t beta);
+    void Aider(int32_t moi, Recherche& recherche, const ListeCoups& liste);
+    bool AideUtile(int32_t moi) const;
+    void AiderUneFois(int32_t moi, Recherche& recherche, const ListeCoups& liste,
+                      std::unique_lock<std::mutex>& verrou);
+    // Takes a successor's answer into its node.
+    static void Retenir(NoeudOuvert& noeud, int32_t v, int32_t rang);
 
     // Shared, under verrou_.
     std::mutex verrou_;
     std::condition_variable reveil_; // the helper: a search to join, or the end
     std::condition_variable fini_;   // the caller: the helper is done with the search
+    std::condition_variable change_; // a node opened, an answer came in, a thread ran out
     Requete requete_{};
     const ListeCoups* liste_ = nullptr; // the caller's listing of the root
     uint64_t demandee_ = 0;             // the number of the last search asked of the helper
@@ -50,10 +78,13 @@ class RacinePartagee {
     bool enCours_ = false;              // the helper has joined the search under way
     bool fin_ = false;
     std::vector<int32_t> ordre_; // the successors' ranks in the order they are taken
-    size_t suivant_ = 0;         // in ordre_
+    size_t suivant_ = 0;         // the caller's next in ordre_...
+    size_t dernier_ = 0;         // ...and past the helper's: it takes them backwards
     int32_t meilleur_ = 0;       // the best value found...
     int32_t rang_ = AUCUN;       // ...and the first successor that has it, or none yet
     bool arrete_ = false;        // one thread saw the stop
+    int32_t actifs_ = 0;         // threads still taking root successors
+    NoeudOuvert ouverts_[2];     // each thread's
     uint64_t noeudsAideFil_ = 0;
 
     uint64_t noeudsAide_ = 0;         // the caller's thread

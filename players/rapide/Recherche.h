@@ -56,6 +56,22 @@ class Recherche {
     bool Arretee() const { return arret_.vu; }
     uint64_t Noeuds() const { return noeuds_; }
 
+    // A first-level node shared between threads, in the steps Noeud takes for it (for
+    // searches of depth 3 and more): the root's successor racine[i] played or undone; the
+    // node begun within alpha..beta: its value when that settles it (won, the table, no
+    // successor), else none, its successors listed at level 1 and their order (the table's
+    // move, the killers, the rest), which the other thread may read until the node ends; one
+    // successor's value within alpha..beta, asked as Noeud asks it; the value found kept.
+    void Descendre(const ListeCoups& racine, int32_t i);
+    void Remonter(const ListeCoups& racine, int32_t i);
+    std::optional<int32_t> OuvrirNiveauUn(int32_t alpha, int32_t beta);
+    const ListeCoups& ListeNiveauUn() const { return niveaux_[1].liste; }
+    const int32_t* OrdreNiveauUn() const { return niveaux_[1].ordre; }
+    int32_t NombreNiveauUn() const { return nombreNiveauUn_; }
+    int32_t EnfantNiveauUn(const ListeCoups& liste, int32_t j, int32_t alpha, int32_t beta,
+                           bool premier);
+    void FermerNiveauUn(int32_t alpha, int32_t beta, int32_t valeur, int32_t rang);
+
     // For the engine's test helpers: the position as it stands, a new listing of its successors
     // at depth `profondeur` in the level `niveau`'s list, and its evaluation.
     Position& PositionCourante() { return position_; }
@@ -131,6 +147,8 @@ class Recherche {
     TableTransposition table_;
     std::vector<Niveau> niveaux_ = std::vector<Niveau>(NIVEAUX);
     uint64_t noeuds_ = 0;
+    Position::Annulation annulationRacine_{}; // of the root's successor played (Descendre)
+    int32_t nombreNiveauUn_ = 0;
 };
 
 } // namespace rapide
