@@ -312,11 +312,11 @@ TEST(Moteurs, ArretDepuisUnAutreFil) {
     CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
 }
 
-// One search on two threads (the engine's helper taking root successors from the same
-// counter) gives the literal engine's value and move, on a board of every family (one of the
-// quick set's) for the costly kinds; one engine serves them all, its helper kept throughout.
+// One search on two threads (the engine's helper joining it at once) gives the literal engine's
+// value and move, on a board of every family (one of the quick set's) for the costly kinds; one
+// engine serves them all, its helper kept throughout.
 TEST(Moteurs, DeuxFilsPourUneRecherche) {
-    MoteurRapide deuxFils(2);
+    MoteurRapide deuxFils(2, std::chrono::microseconds(0));
     for (const Famille& f : Familles) {
         const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + 1);
         for (const int32_t type : {Tulvane, Gusmir, Introspect})
@@ -342,7 +342,7 @@ TEST(Moteurs, ArretDeuxFils) {
     ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", garde, erreur),
               ResultatLecture::Lu)
         << erreur;
-    MoteurRapide moteur(2);
+    MoteurRapide moteur(2, std::chrono::microseconds(0));
     std::atomic<bool> arret{false};
     Reponse r{};
     std::thread recherche([&] { r = moteur.Cherche({garde, CoteDroit, Tulvane, &arret}); });

@@ -8,8 +8,12 @@
 
 using rapide::Recherche;
 
-MoteurRapide::MoteurRapide(int32_t fils) : recherche_(std::make_unique<Recherche>()) {
-    if (fils >= 2) partage_ = std::make_unique<rapide::RacinePartagee>();
+MoteurRapide::MoteurRapide(int32_t fils)
+    : MoteurRapide(fils, rapide::RacinePartagee::ATTENTE_AIDE) {}
+
+MoteurRapide::MoteurRapide(int32_t fils, std::chrono::microseconds attente)
+    : recherche_(std::make_unique<Recherche>()) {
+    if (fils >= 2) partage_ = std::make_unique<rapide::RacinePartagee>(attente);
 }
 MoteurRapide::~MoteurRapide() = default;
 

@@ -6,6 +6,7 @@
 // bits (PositionBits.h), the successor listing (ListeCoups.h), the reach walks (Portees.h), the
 // evaluations and their cache (Evaluateur.h), the table (TableTransposition.h) and the search
 // (Recherche.h); a long search may share its root with a second thread (RacinePartagee.h).
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ class MoteurRapide {
     // `fils` 2: a long search also runs on a helper thread of the engine's own, with the same
     // value and move as on one (its node count varies from run to run).
     explicit MoteurRapide(int32_t fils = 1);
+    // For tests: the helper joins a search once it has lasted `attente` (0: at once).
+    MoteurRapide(int32_t fils, std::chrono::microseconds attente);
     ~MoteurRapide();
     MoteurRapide(const MoteurRapide&) = delete;
     MoteurRapide& operator=(const MoteurRapide&) = delete;

@@ -4,7 +4,8 @@
 
 namespace rapide {
 
-RacinePartagee::RacinePartagee() : aide_(std::make_unique<Recherche>()) {
+RacinePartagee::RacinePartagee(std::chrono::microseconds attente)
+    : attente_(attente), aide_(std::make_unique<Recherche>()) {
     fil_ = std::thread([this] { Boucle(); });
 }
 
@@ -16,6 +17,10 @@ RacinePartagee::~RacinePartagee() {
     reveil_.notify_one();
     fil_.join();
 }
+
+namespace {
+constexpr size_t BEAUCOUP = 64; // root successors
+} // namespace
 
 // Depth 4 and more: the first-level nodes are then inner nodes, and the searches long enough.
 bool RacinePartagee::Merite(const Requete& requete, int32_t successeurs) {
@@ -47,9 +52,10 @@ RacinePartagee::Racines(Recherche& principale, const ListeCoups& liste, const Re
         noeudsAideFil_ = 0;
         requete_ = requete;
         liste_ = &liste;
-        ++demandee_;
+        debut_ = std::chrono::steady_clock::now();
+        appele_ = false;
+        Appeler();
     }
-    reveil_.notify_one();
     Travailler(0, principale, liste);
 
     std::unique_lock<std::mutex> verrou(verrou_);
@@ -57,6 +63,14 @@ RacinePartagee::Racines(Recherche& principale, const ListeCoups& liste, const Re
     liste_ = nullptr;
     noeudsAide_ = noeudsAideFil_;
     return Recherche::Choix{meilleur_, rang_, arrete_};
+}
+
+// The caller's thread, under verrou_: calls the helper in once the search has lasted.
+void RacinePartagee::Appeler() {
+    if (appele_ || std::chrono::steady_clock::now() - debut_ < attente_) return;
+    appele_ = true;
+    ++demandee_;
+    reveil_.notify_one();
 }
 
 void RacinePartagee::Boucle() {
@@ -96,8 +110,10 @@ void RacinePartagee::Boucle() {
 // first successor with the largest value is always asked a question it answers yes to, so it
 // is recorded, and nothing after it with the same value replaces it.
 void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCoups& liste) {
+    bool partager = false;
     auto valeur = [&](int32_t i, int32_t alpha, int32_t beta) {
-        return Successeur(moi, recherche, liste, i, alpha, beta);
+        return partager ? Successeur(moi, recherche, liste, i, alpha, beta)
+                        : recherche.SuccesseurRacine(liste, i, alpha, beta);
     };
     for (;;) {
         int32_t i = 0, meilleur = 0, rang = AUCUN;
@@ -109,16 +125,22 @@ void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCo
                 change_.wait(verrou, [&] {
                     return arrete_ || rang_ != AUCUN || suivant_ >= dernier_ || AideUtile(moi);
                 });
+            if (moi == 0) Appeler();
             if (arrete_ || suivant_ >= dernier_) break;
             if (moi == 1 && rang_ == AUCUN) {
                 AiderUneFois(moi, recherche, liste, verrou);
                 continue;
             }
-            // The caller takes them in order, the helper from the end: measured, less work
-            // than taking them in turn, each thread's memories serving neighbours.
-            i = moi == 0 ? ordre_[suivant_++] : ordre_[--dernier_];
+            // The caller takes them in order; the helper from the end when they are many
+            // (measured: less work than taking them in turn, each thread's memories serving
+            // neighbours), else the next one, searched against the best found soonest.
+            i = moi == 1 && ordre_.size() > BEAUCOUP ? ordre_[--dernier_] : ordre_[suivant_++];
             meilleur = meilleur_;
             rang = rang_;
+            // The caller's node is shared only with a helper to share it with, or that may
+            // come (the first successor may hold most of the work); a node not shared is
+            // searched exactly as Racines does.
+            partager = moi == 1 || rang == AUCUN || appele_;
         }
         int32_t v = 0;
         bool candidat = false;
@@ -189,6 +211,7 @@ int32_t RacinePartagee::Successeur(int32_t moi, Recherche& recherche, const List
             int32_t k = 0, b = 0;
             {
                 const std::lock_guard<std::mutex> verrou(verrou_);
+                if (moi == 0) Appeler();
                 if (arrete_ || noeud.meilleur <= alpha || noeud.suivant >= nombre) break;
                 k = ordre[noeud.suivant++];
                 b = std::min(beta, noeud.meilleur);

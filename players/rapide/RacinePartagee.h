@@ -8,6 +8,7 @@
 // hold most of the work): it reads that thread's listing of them, which is not changed until
 // the node ends. The answer is the literal
 // one: the largest value, and the first successor in generation order that has it.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,13 @@ namespace rapide {
 
 class RacinePartagee {
   public:
-    RacinePartagee(); // starts the helper
+    // Measured on the bench's positions: searches of a few milliseconds gain nothing from a
+    // second thread, and lose its start when the machine is busy.
+    static constexpr std::chrono::microseconds ATTENTE_AIDE{2000};
+
+    // Starts the helper, asleep until a search has lasted `attente`: a short search pays it
+    // nothing.
+    explicit RacinePartagee(std::chrono::microseconds attente = ATTENTE_AIDE);
     ~RacinePartagee();
     RacinePartagee(const RacinePartagee&) = delete;
     RacinePartagee& operator=(const RacinePartagee&) = delete;
@@ -52,6 +59,7 @@ class RacinePartagee {
         int32_t aides = 0;           // successors the other thread is searching
     };
 
+    void Appeler();
     void Boucle(); // the helper's thread
     // Takes root successors until none is left or the stop is seen, then helps the other
     // thread; both threads run it, `moi` 0 the caller, 1 the helper.
@@ -75,11 +83,13 @@ class RacinePartagee {
     const ListeCoups* liste_ = nullptr; // the caller's listing of the root
     uint64_t demandee_ = 0;             // the number of the last search asked of the helper
     uint64_t faite_ = 0;                // and of the last it is done with (or never joined)
-    bool enCours_ = false;              // the helper has joined the search under way
+    std::chrono::steady_clock::time_point debut_; // of the search under way
+    bool appele_ = false;                         // the helper was called into it...
+    bool enCours_ = false;                        // ...and has joined it
     bool fin_ = false;
     std::vector<int32_t> ordre_; // the successors' ranks in the order they are taken
     size_t suivant_ = 0;         // the caller's next in ordre_...
-    size_t dernier_ = 0;         // ...and past the helper's: it takes them backwards
+    size_t dernier_ = 0;         // ...and past the last left: the helper may take them backwards
     int32_t meilleur_ = 0;       // the best value found...
     int32_t rang_ = AUCUN;       // ...and the first successor that has it, or none yet
     bool arrete_ = false;        // one thread saw the stop
@@ -87,6 +97,7 @@ class RacinePartagee {
     NoeudOuvert ouverts_[2];     // each thread's
     uint64_t noeudsAideFil_ = 0;
 
+    const std::chrono::microseconds attente_;
     uint64_t noeudsAide_ = 0;         // the caller's thread
     std::unique_ptr<Recherche> aide_; // the helper's thread only
     std::thread fil_;
