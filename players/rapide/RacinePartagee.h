@@ -1,13 +1,13 @@
 #pragma once
 // A long search on two threads: the caller's thread and one helper, kept asleep between
-// searches so that a short search pays no thread start. Each has its own Recherche (table,
-// evaluator, memories: none of them is shared); both read the caller's listing of the root,
-// which nobody changes while they search, and take its successors one at a time from a shared
-// counter; the best so far (value, rank) is shared. A thread with no root successor left helps
-// the other with the successors of the first-level node it is searching (one successor may
-// hold most of the work): it reads that thread's listing of them, which is not changed until
-// the node ends. The answer is the literal
-// one: the largest value, and the first successor in generation order that has it.
+// searches so that a short search pays no thread start, and called into a search only once it
+// has lasted. Each has its own Recherche (table, evaluator, memories: none of them is shared);
+// both read the caller's listing of the root, which nobody changes while they search, and take
+// its successors one at a time from shared counters; the best so far (value, rank) is shared.
+// A thread with no root successor to take helps the other with the successors of the
+// first-level node it is searching (one successor may hold most of the work): it reads that
+// thread's listing of them, which is not changed until the node ends. The answer is the
+// literal one: the largest value, and the first successor in generation order that has it.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -23,8 +23,9 @@ namespace rapide {
 
 class RacinePartagee {
   public:
-    // Measured on the bench's positions: searches of a few milliseconds gain nothing from a
-    // second thread, and lose its start when the machine is busy.
+    // Measured on the bench's positions, the machine busy elsewhere: a helper woken at once
+    // made searches of a millisecond up to twice as slow; called after 2 ms, they keep their
+    // one-thread times.
     static constexpr std::chrono::microseconds ATTENTE_AIDE{2000};
 
     // Starts the helper, asleep until a search has lasted `attente`: a short search pays it
@@ -46,7 +47,7 @@ class RacinePartagee {
 
   private:
     // A first-level node whose successors its owner shares while it searches them: the other
-    // thread, out of root successors, takes some of them.
+    // thread, with no root successor to take, takes some of them.
     struct NoeudOuvert {
         bool ouvert = false;
         int32_t i = 0;                     // the root successor
