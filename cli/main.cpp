@@ -95,6 +95,7 @@ struct Options {
     std::string fichier;
     std::vector<std::string> fichiers; // search takes several
     int32_t profondeur = 0;
+    int32_t fils = 1; // search: threads of the fast engine
     bool litteral = false;
     bool stats = false;
 };
@@ -117,11 +118,16 @@ void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis, bool plusieurs 
 int CommandeSearch(const Options& o) {
     const int32_t cote = CoteDepuisNom(o.cote);
     const int32_t type = TypeDepuisNom(o.joueur);
+    // One engine for all the files, as the one-off search keeps the thread's.
+    const Moteur moteur = o.litteral ? Moteur::Litteral : Moteur::Rapide;
+    std::unique_ptr<Chercheur> chercheur;
+    if (o.fils > 1) chercheur = std::make_unique<Chercheur>(moteur, o.fils);
     for (std::size_t i = 0; i < o.fichiers.size(); ++i) {
         Damier d{};
         if (!LitPosition(o.fichiers[i], d)) return EXIT_ERREUR;
         const auto debut = std::chrono::steady_clock::now();
-        const Reponse r = Chercher({d, cote, type}, o.litteral ? Moteur::Litteral : Moteur::Rapide);
+        const Reponse r =
+            chercheur ? chercheur->Chercher({d, cote, type}) : Chercher({d, cote, type}, moteur);
         const double secondes =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         std::printf("%svalue %d\nball %d\n%s", i > 0 ? "\n" : "", r.valeur, CaseBalle(r.choisi),
@@ -445,6 +451,11 @@ int Principal(int argc, char** argv) {
                       "search with the literal engine (the reference) instead of the fast one");
     cSearch->add_flag("--stats", search.stats,
                       "print 'stats nodes N seconds S' on standard error after each search");
+    cSearch
+        ->add_option("--threads", search.fils,
+                     "threads of the fast engine's search: 1 (default) or 2, which gives the "
+                     "same answers, its node counts varying from run to run")
+        ->check(CLI::Range(1, 2));
 
     CLI::App* cSucc = app.add_subcommand(
         "successors", "list the successors of FILE under PLAYER's rules, in generation order");

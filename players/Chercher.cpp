@@ -45,8 +45,8 @@ Reponse Chercher(const Requete& requete, Moteur moteur) {
     return rapide.Cherche(requete);
 }
 
-Chercheur::Chercheur(Moteur moteur) : moteur_(moteur) {
-    if (moteur_ == Moteur::Rapide) rapide_ = std::make_unique<MoteurRapide>();
+Chercheur::Chercheur(Moteur moteur, int32_t fils) : moteur_(moteur) {
+    if (moteur_ == Moteur::Rapide) rapide_ = std::make_unique<MoteurRapide>(fils);
 }
 Chercheur::~Chercheur() = default;
 

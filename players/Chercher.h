@@ -39,10 +39,12 @@ Reponse Chercher(const Requete& requete, Moteur moteur = Moteur::Rapide);
 class MoteurRapide;
 
 // An engine of one's own, kept from search to search: the fast engine's caches then serve a
-// whole game. One object serves one thread at a time.
+// whole game. One object serves one thread at a time. With `fils` 2, the fast engine's long
+// searches take a second core (a helper thread of its own): the same answers, node counts that
+// vary from run to run; for a caller that has the machine to itself.
 class Chercheur {
   public:
-    explicit Chercheur(Moteur moteur = Moteur::Rapide);
+    explicit Chercheur(Moteur moteur = Moteur::Rapide, int32_t fils = 1);
     ~Chercheur();
     Chercheur(const Chercheur&) = delete;
     Chercheur& operator=(const Chercheur&) = delete;

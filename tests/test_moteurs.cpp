@@ -312,6 +312,56 @@ TEST(Moteurs, ArretDepuisUnAutreFil) {
     CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
 }
 
+// One search on two threads (the engine's helper joining it at once) gives the literal engine's
+// value and move, on a board of every family (one of the quick set's) for the costly kinds; one
+// engine serves them all, its helper kept throughout.
+TEST(Moteurs, DeuxFilsPourUneRecherche) {
+    MoteurRapide deuxFils(2, std::chrono::microseconds(0));
+    for (const Famille& f : Familles) {
+        const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + 1);
+        for (const int32_t type : {Tulvane, Gusmir, Introspect})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                const Requete r{p, cote, type};
+                const Reponse l = Chercher(r, Moteur::Litteral);
+                const Reponse d = deuxFils.Cherche(r);
+                const std::string quoi =
+                    std::string(f.nom) + ", " + NomsJoueurs[type] + " side " + std::to_string(cote);
+                EXPECT_FALSE(d.interrompue) << quoi;
+                EXPECT_EQ(d.valeur, l.valeur) << quoi << "\n" << EcritDamierTexte(p);
+                EXPECT_TRUE(d.choisi == l.choisi) << quoi << ": another move\n"
+                                                  << EcritDamierTexte(p);
+            }
+    }
+}
+
+// A stop from another thread ends a two-thread search, both threads, and neither keeps
+// anything: the engine then searches as a fresh one does.
+TEST(Moteurs, ArretDeuxFils) {
+    Damier garde;
+    std::string erreur;
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", garde, erreur),
+              ResultatLecture::Lu)
+        << erreur;
+    MoteurRapide moteur(2, std::chrono::microseconds(0));
+    std::atomic<bool> arret{false};
+    Reponse r{};
+    std::thread recherche([&] { r = moteur.Cherche({garde, CoteDroit, Tulvane, &arret}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    arret = true;
+    recherche.join();
+    EXPECT_TRUE(r.interrompue);
+    EXPECT_TRUE(r.choisi == garde);
+
+    for (const Requete& apres : {Requete{garde, CoteGauche, Tulvane},
+                                 Requete{Plateau(Familles[2], 31), CoteDroit, Tulvane}}) {
+        const Reponse attendu = Neuf(apres);
+        const Reponse obtenu = moteur.Cherche(apres);
+        EXPECT_FALSE(obtenu.interrompue);
+        EXPECT_EQ(obtenu.valeur, attendu.valeur);
+        EXPECT_TRUE(obtenu.choisi == attendu.choisi);
+    }
+}
+
 namespace {
 
 // Boards whose reach walks run long (no man on the edge columns, so no goal ends them early).

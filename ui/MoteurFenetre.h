@@ -66,6 +66,8 @@ class MoteurFenetre {
     std::optional<Resultat> resultat_;
     bool fin_ = false;
 
-    Chercheur chercheur_; // the engine's thread only
+    // The engine's thread only. The window's search has the machine to itself: a long one
+    // takes both cores.
+    Chercheur chercheur_{Moteur::Rapide, 2};
     std::thread fil_;
 };

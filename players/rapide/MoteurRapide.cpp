@@ -3,11 +3,18 @@
 #include <cstring>
 #include <vector>
 
+#include "RacinePartagee.h"
 #include "Recherche.h"
 
 using rapide::Recherche;
 
-MoteurRapide::MoteurRapide() : recherche_(std::make_unique<Recherche>()) {}
+MoteurRapide::MoteurRapide(int32_t fils)
+    : MoteurRapide(fils, rapide::RacinePartagee::ATTENTE_AIDE) {}
+
+MoteurRapide::MoteurRapide(int32_t fils, std::chrono::microseconds attente)
+    : recherche_(std::make_unique<Recherche>()) {
+    if (fils >= 2) partage_ = std::make_unique<rapide::RacinePartagee>(attente);
+}
 MoteurRapide::~MoteurRapide() = default;
 
 bool MoteurRapide::SaitChercher(const Requete& r) {
@@ -23,7 +30,15 @@ bool MoteurRapide::SaitChercher(const Requete& r) {
 
 Reponse MoteurRapide::Cherche(const Requete& r) {
     recherche_->Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur, r.arret);
-    return recherche_->Racine(r.position);
+    if (!partage_) return recherche_->Racine(r.position);
+    bool partagee = false;
+    Reponse reponse = recherche_->Racine(r.position, [&](const rapide::ListeCoups& liste) {
+        const auto choix = partage_->Racines(*recherche_, liste, r);
+        partagee = choix.has_value();
+        return choix;
+    });
+    if (partagee) reponse.noeuds += partage_->NoeudsAide();
+    return reponse;
 }
 
 std::vector<MoteurRapide::Successeur> MoteurRapide::Liste(const Damier& p, int32_t type,

@@ -5,7 +5,8 @@
 // engines in two threads do not interfere. Its parts live in players/rapide/: the position on
 // bits (PositionBits.h), the successor listing (ListeCoups.h), the reach walks (Portees.h), the
 // evaluations and their cache (Evaluateur.h), the table (TableTransposition.h) and the search
-// (Recherche.h).
+// (Recherche.h); a long search may share its root with a second thread (RacinePartagee.h).
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,11 +16,16 @@
 
 namespace rapide {
 class Recherche;
-}
+class RacinePartagee;
+} // namespace rapide
 
 class MoteurRapide {
   public:
-    MoteurRapide();
+    // `fils` 2: a long search also runs on a helper thread of the engine's own, with the same
+    // value and move as on one (its node count varies from run to run).
+    explicit MoteurRapide(int32_t fils = 1);
+    // For tests: the helper joins a search once it has lasted `attente` (0: at once).
+    MoteurRapide(int32_t fils, std::chrono::microseconds attente);
     ~MoteurRapide();
     MoteurRapide(const MoteurRapide&) = delete;
     MoteurRapide& operator=(const MoteurRapide&) = delete;
@@ -49,4 +55,5 @@ class MoteurRapide {
 
   private:
     std::unique_ptr<rapide::Recherche> recherche_;
+    std::unique_ptr<rapide::RacinePartagee> partage_; // with two threads
 };

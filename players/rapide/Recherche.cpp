@@ -40,7 +40,7 @@ bool Recherche::Perdue() const {
     return position_.Gagnant() == (cote_ == CoteGauche ? CoteDroit : CoteGauche);
 }
 
-Reponse Recherche::Racine(const Damier& racine) {
+Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
     Reponse reponse{0, racine, 0};
     if (arret_.Demande()) {
         // stopped before it began
@@ -54,10 +54,15 @@ Reponse Recherche::Racine(const Damier& racine) {
         if (liste.Nombre() == 0) {
             reponse.valeur = Evaluer();
         } else {
-            const Fenetre fenetre = Racines(liste);
-            reponse.valeur = fenetre.meilleur;
-            const int32_t choix = fenetre.rang == AUCUN ? 0 : fenetre.rang;
-            reponse.choisi = Appliquer(racine, liste[choix], liste.Chaines());
+            std::optional<Choix> choix = autres ? autres(liste) : std::nullopt;
+            if (!choix) {
+                const Fenetre fenetre = Racines(liste);
+                choix = Choix{fenetre.meilleur, fenetre.rang, false};
+            }
+            if (choix->interrompue) arret_.vu = true;
+            reponse.valeur = choix->valeur;
+            const int32_t rang = choix->rang == AUCUN ? 0 : choix->rang;
+            reponse.choisi = Appliquer(racine, liste[rang], liste.Chaines());
         }
     }
     reponse.noeuds = noeuds_;
@@ -110,6 +115,49 @@ Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
         }
     }
     return fenetre;
+}
+
+int32_t Recherche::SuccesseurRacine(const ListeCoups& liste, int32_t i, int32_t alpha,
+                                    int32_t beta) {
+    Evaluateur::Feuilles feuilles;
+    return Enfant(0, liste, liste[i], feuilles, alpha, beta);
+}
+
+void Recherche::Descendre(const ListeCoups& racine, int32_t i) {
+    annulationRacine_ = position_.Jouer(racine[i], racine.Chaines());
+}
+
+void Recherche::Remonter(const ListeCoups& racine, int32_t i) {
+    position_.Defaire(racine[i], racine.Chaines(), annulationRacine_);
+}
+
+std::optional<int32_t> Recherche::OuvrirNiveauUn(int32_t alpha, int32_t beta) {
+    ++noeuds_;
+    if (arret_.Demande()) return 0;
+    if (Gagnee()) return VICTOIRE;
+    const uint64_t cleNoeud = position_.cle ^ CLES.profondeur[1];
+    int32_t rangTable = AUCUN;
+    if (const Entree* entree = table_.Sonder(cleNoeud, 1)) {
+        if (entree->Repond(alpha, beta)) return entree->valeur;
+        rangTable = entree->meilleur;
+    }
+    Lister(1, 1).Tout();
+    if (niveaux_[1].liste.Nombre() == 0) return SansSuccesseur(cleNoeud, 1);
+    nombreNiveauUn_ = Ordonner(niveaux_[1], rangTable);
+    return std::nullopt;
+}
+
+int32_t Recherche::EnfantNiveauUn(const ListeCoups& liste, int32_t j, int32_t alpha, int32_t beta,
+                                  bool premier) {
+    Evaluateur::Feuilles feuilles;
+    return EnfantFenetreNulle(1, liste, liste[j], feuilles, alpha, beta, premier);
+}
+
+void Recherche::FermerNiveauUn(int32_t alpha, int32_t beta, int32_t valeur, int32_t rang) {
+    Fenetre fenetre(false, alpha, beta);
+    fenetre.meilleur = valeur;
+    fenetre.rang = rang;
+    Conclure(position_.cle ^ CLES.profondeur[1], 1, fenetre);
 }
 
 int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {

@@ -14,6 +14,8 @@
 // - the evaluations are the literal ones (Evaluateur.h, Portees.h).
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "Arret.h"
@@ -34,9 +36,41 @@ class Recherche {
     // Sets a search up: the kind's rules, the position, the depth, the caller's stop flag.
     void Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
                   const std::atomic<bool>* arret = nullptr);
+    // The root's value and the rank of its choice in the root's listing.
+    struct Choix {
+        int32_t valeur;
+        int32_t rang;
+        bool interrompue; // by the caller, seen by whoever searched
+    };
+    // Searches a root's successors in place of Racines (RacinePartagee.h), or declines.
+    using AutresRacines = std::function<std::optional<Choix>(const ListeCoups&)>;
+
     // The search of the position prepared, whose record is `racine`. Stopped by the caller, it
     // unwinds at once, keeps nothing it found on the way and answers `interrompue`.
-    Reponse Racine(const Damier& racine);
+    Reponse Racine(const Damier& racine, const AutresRacines& autres = {});
+
+    // For a root shared between searches of the same request: the value of the successor
+    // liste[i] of the root (`liste` is this object's level 0 listing) within alpha..beta,
+    // fail-soft like any child's, and whether the stop was seen.
+    int32_t SuccesseurRacine(const ListeCoups& liste, int32_t i, int32_t alpha, int32_t beta);
+    bool Arretee() const { return arret_.vu; }
+    uint64_t Noeuds() const { return noeuds_; }
+
+    // A first-level node shared between threads, in the steps Noeud takes for it (for
+    // searches of depth 3 and more): the root's successor racine[i] played or undone; the
+    // node begun within alpha..beta: its value when that settles it (won, the table, no
+    // successor), else none, its successors listed at level 1 and their order (the table's
+    // move, the killers, the rest), which the other thread may read until the node ends; one
+    // successor's value within alpha..beta, asked as Noeud asks it; the value found kept.
+    void Descendre(const ListeCoups& racine, int32_t i);
+    void Remonter(const ListeCoups& racine, int32_t i);
+    std::optional<int32_t> OuvrirNiveauUn(int32_t alpha, int32_t beta);
+    const ListeCoups& ListeNiveauUn() const { return niveaux_[1].liste; }
+    const int32_t* OrdreNiveauUn() const { return niveaux_[1].ordre; }
+    int32_t NombreNiveauUn() const { return nombreNiveauUn_; }
+    int32_t EnfantNiveauUn(const ListeCoups& liste, int32_t j, int32_t alpha, int32_t beta,
+                           bool premier);
+    void FermerNiveauUn(int32_t alpha, int32_t beta, int32_t valeur, int32_t rang);
 
     // For the engine's test helpers: the position as it stands, a new listing of its successors
     // at depth `profondeur` in the level `niveau`'s list, and its evaluation.
@@ -113,6 +147,8 @@ class Recherche {
     TableTransposition table_;
     std::vector<Niveau> niveaux_ = std::vector<Niveau>(NIVEAUX);
     uint64_t noeuds_ = 0;
+    Position::Annulation annulationRacine_{}; // of the root's successor played (Descendre)
+    int32_t nombreNiveauUn_ = 0;
 };
 
 } // namespace rapide
