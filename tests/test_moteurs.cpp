@@ -276,11 +276,11 @@ TEST(Moteurs, ArretDemandeAvantLaRecherche) {
 // same engine then values the positions around it and searches as a fresh engine does, the
 // stopped search included.
 TEST(Moteurs, ArretDepuisUnAutreFil) {
-    // Columns of men whose walks run to the guard: a third of a second for Tulvane on the left
+    // Columns of men whose walks run to the guard: a fifth of a second for Tulvane on the left
     // in an optimised build.
     Damier garde;
     std::string erreur;
-    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", garde, erreur),
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", garde, erreur),
               ResultatLecture::Lu)
         << erreur;
     const Requete longue{garde, CoteGauche, Tulvane};
@@ -339,7 +339,7 @@ TEST(Moteurs, DeuxFilsPourUneRecherche) {
 TEST(Moteurs, ArretDeuxFils) {
     Damier garde;
     std::string erreur;
-    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", garde, erreur),
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", garde, erreur),
               ResultatLecture::Lu)
         << erreur;
     MoteurRapide moteur(2, std::chrono::microseconds(0));
@@ -412,7 +412,7 @@ TEST(Moteurs, EtendueContientLesMarches) {
             plateaux.push_back(Plateau(f, 5000u + 100u * static_cast<uint32_t>(&f - Familles) + i));
     Damier colonnes;
     std::string erreur;
-    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/reponse-lente.korv", colonnes, erreur),
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", colonnes, erreur),
               ResultatLecture::Lu)
         << erreur;
     plateaux.push_back(colonnes);
