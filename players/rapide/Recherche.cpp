@@ -11,6 +11,9 @@ constexpr bool ProfondeursTiennent() {
 }
 static_assert(ProfondeursTiennent(), "a roster depth needs more levels of successors");
 
+// The plies left up to which a node asks whether a side can still win.
+constexpr int32_t HORIZON_PLIS = 2;
+
 } // namespace
 
 Recherche::Recherche() = default;
@@ -22,6 +25,7 @@ void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t pr
     cote_ = cote;
     profondeurMax_ = profondeur;
     regle_ = fiche.successeurs;
+    decidee_ = fiche.evaluation == RegleEvaluation::Decidee;
     evaluateur_.Preparer(cote, fiche.evaluation);
     position_.Charger(p);
     table_.NouvellePasse();
@@ -124,11 +128,44 @@ int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
         if (entree->Repond(alpha, beta)) return entree->valeur;
         rangTable = entree->meilleur;
     }
+    if (HorsDePortee(profondeur, alpha, beta)) return 0;
     if (profondeur + 1 == profondeurMax_) return NoeudFeuilles(profondeur, alpha, beta, cleNoeud);
     // Below a reach evaluation every child costs a listing of all its chains: the whole
     // listing here is cheap beside them, and lets the moves be ordered.
     if (evaluateur_.ParPortees()) return NoeudComplet(profondeur, alpha, beta, cleNoeud, rangTable);
     return NoeudALaDemande(profondeur, alpha, beta, cleNoeud, rangTable);
+}
+
+// With won, lost or 0 the only values, every leaf and every node without successors of a
+// subtree in which the ball never stands on a side's deciding place is worth 0 or the other
+// side's win: the node is worth no more than 0 for the engine side when it cannot win within
+// the plies left, no less when it cannot lose, exactly 0 when neither can happen. With r plies
+// left, at most r - 1 placements come before the ball's last move; two plies from the engine
+// side's node, the only one is its man ahead of the ball (the opponent's last move places
+// nothing the ball uses), so the ball goes no further than over the men and that one.
+bool Recherche::HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta) {
+    if (!decidee_) return false;
+    const int32_t reste = profondeurMax_ - profondeur;
+    if (reste > HORIZON_PLIS) return false;
+    // Only what would make the node search all its moves is asked: that the side to move
+    // cannot win (it would otherwise need a better move than 0); a refutation is cheap.
+    const bool max = profondeur % 2 == 0;
+    const uint32_t gain = BitCote(cote_), perte = DEUX_COTES & ~gain;
+    uint32_t cible = 0;
+    if (max ? alpha >= 0 : beta <= 0)
+        cible = max ? gain : perte;
+    else if (alpha < 0 && beta > 0)
+        cible = DEUX_COTES;
+    if (cible == 0) return false;
+    if (reste == 1)
+        return (horizon_.Gagnants(position_.hommes, position_.balle, 0, cible) & cible) == 0;
+    if (reste == 2 && max && regle_ == RegleSuccesseurs::DevantOuVoisines) {
+        Bits hommes = position_.hommes;
+        const int32_t devant = CaseDevantBalle(position_, cote_);
+        if (devant != AUCUN) Poser(hommes, devant);
+        return (horizon_.Gagnants(hommes, position_.balle, 0, cible) & cible) == 0;
+    }
+    return (horizon_.Gagnants(position_.hommes, position_.balle, reste - 1, cible) & cible) == 0;
 }
 
 // The table's move first, then the others in generation order, listed as needed.
