@@ -11,9 +11,6 @@ constexpr bool ProfondeursTiennent() {
 }
 static_assert(ProfondeursTiennent(), "a roster depth needs more levels of successors");
 
-// The plies left up to which a node asks whether a side can still win.
-constexpr int32_t HORIZON_PLIS = 2;
-
 } // namespace
 
 Recherche::Recherche() = default;
@@ -139,17 +136,18 @@ int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
 // With won, lost or 0 the only values, every leaf and every node without successors of a
 // subtree in which the ball never stands on a side's deciding place is worth 0 or the other
 // side's win: the node is worth no more than 0 for the engine side when it cannot win within
-// the plies left, no less when it cannot lose, exactly 0 when neither can happen. With r plies
-// left, at most r - 1 placements come before the ball's last move; two plies from the engine
-// side's node, the only one is its man ahead of the ball (the opponent's last move places
-// nothing the ball uses), so the ball goes no further than over the men and that one.
+// the plies left, no less when it cannot lose, exactly 0 when neither can happen. One ply from
+// the leaves no man placed matters; two plies from them at the engine side's node, only its
+// one man ahead of the ball does (the opponent's move is the last), so the ball goes no
+// further than over the men and that one. Higher up, placements let it go too far to tell.
 bool Recherche::HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta) {
     if (!decidee_) return false;
     const int32_t reste = profondeurMax_ - profondeur;
-    if (reste > HORIZON_PLIS) return false;
+    const bool max = profondeur % 2 == 0;
+    const bool devant = reste == 2 && max && regle_ == RegleSuccesseurs::DevantOuVoisines;
+    if (reste != 1 && !devant) return false;
     // Only what would make the node search all its moves is asked: that the side to move
     // cannot win (it would otherwise need a better move than 0); a refutation is cheap.
-    const bool max = profondeur % 2 == 0;
     const uint32_t gain = BitCote(cote_), perte = DEUX_COTES & ~gain;
     uint32_t cible = 0;
     if (max ? alpha >= 0 : beta <= 0)
@@ -157,15 +155,12 @@ bool Recherche::HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta) {
     else if (alpha < 0 && beta > 0)
         cible = DEUX_COTES;
     if (cible == 0) return false;
-    if (reste == 1)
-        return (horizon_.Gagnants(position_.hommes, position_.balle, 0, cible) & cible) == 0;
-    if (reste == 2 && max && regle_ == RegleSuccesseurs::DevantOuVoisines) {
-        Bits hommes = position_.hommes;
-        const int32_t devant = CaseDevantBalle(position_, cote_);
-        if (devant != AUCUN) Poser(hommes, devant);
-        return (horizon_.Gagnants(hommes, position_.balle, 0, cible) & cible) == 0;
+    Bits hommes = position_.hommes;
+    if (devant) {
+        const int32_t k = CaseDevantBalle(position_, cote_);
+        if (k != AUCUN) Poser(hommes, k);
     }
-    return (horizon_.Gagnants(position_.hommes, position_.balle, reste - 1, cible) & cible) == 0;
+    return (horizon_.Gagnants(hommes, position_.balle, cible) & cible) == 0;
 }
 
 // The table's move first, then the others in generation order, listed as needed.
