@@ -84,8 +84,17 @@ Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
         }
     Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
     Evaluateur::Feuilles feuilles;
-    const int32_t v0 =
-        EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta, true);
+    int32_t v0;
+    if (decidee_) {
+        // Won, lost or 0 and nothing else: two questions, each on a null window, tell the
+        // value exactly (a bound past 0 can only be the win or the loss itself).
+        v0 = Enfant(0, liste, liste[premier], feuilles, -1, 0);
+        if (!arret_.vu && v0 >= 0 && v0 < VICTOIRE)
+            v0 = Enfant(0, liste, liste[premier], feuilles, 0, 1);
+    } else {
+        v0 = EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta,
+                                true);
+    }
     if (arret_.vu) return fenetre;
     fenetre.Retenir(v0, premier);
     for (int32_t i = 0; i < liste.Nombre(); ++i) {
