@@ -18,6 +18,8 @@
 #include "Chercher.h"
 #include "Evaluateur.h"
 #include "Evaluations.h"
+#include "Horizon.h"
+#include "ListeCoups.h"
 #include "Moteur.h"
 #include "MoteurRapide.h"
 #include "Plateaux.h"
@@ -139,6 +141,87 @@ TEST(Moteurs, LimitesAtteintes) {
             Compare(DamierEncombre(graine * 7919u, 40 + graine * 5, XY(10, 10)),
                     "crowded board " + std::to_string(graine));
     }
+}
+
+// The horizon names every side that wins somewhere within reach: one ply from an opponent's
+// node, over the men as they stand; two plies from the engine side's node, with its man ahead
+// of the ball added. Gusmir's search takes a side it does not name as unable to win there.
+TEST(Moteurs, HorizonNeManqueAucunGain) {
+    const rapide::RegleSaut saut;
+    rapide::Horizon horizon(saut);
+    int32_t gains = 0, exclus = 0; // both answers must occur for the test to mean something
+    for (const Famille& f : Familles)
+        for (uint32_t i = 0; i < 3; ++i) {
+            const Damier p = Plateau(f, 7000u + 100u * static_cast<uint32_t>(&f - Familles) + i);
+            rapide::Position position;
+            position.Charger(p);
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                SCOPED_TRACE(std::string(f.nom) + " #" + std::to_string(i) + " side " +
+                             std::to_string(cote) + "\n" + EcritDamierTexte(p));
+                uint32_t un = rapide::BitCote(Gagnant(p));
+                for (const Damier& s : SuccesseursLitteraux(p, Gusmir, cote, 1))
+                    un |= rapide::BitCote(Gagnant(s));
+                uint32_t deux = rapide::BitCote(Gagnant(p));
+                for (const Damier& s : SuccesseursLitteraux(p, Gusmir, cote, 0)) {
+                    deux |= rapide::BitCote(Gagnant(s));
+                    for (const Damier& t : SuccesseursLitteraux(s, Gusmir, cote, 1))
+                        deux |= rapide::BitCote(Gagnant(t));
+                }
+                rapide::Bits avecDevant = position.hommes;
+                const int32_t devant = rapide::CaseDevantBalle(position, cote);
+                if (devant != rapide::AUCUN) rapide::Poser(avecDevant, devant);
+                for (const int32_t gagnant : {CoteGauche, CoteDroit}) {
+                    const uint32_t bit = rapide::BitCote(gagnant);
+                    const bool dit = horizon.Gagnants(position.hommes, position.balle, bit) & bit;
+                    const bool ditDeux = horizon.Gagnants(avecDevant, position.balle, bit) & bit;
+                    EXPECT_TRUE(dit || !(un & bit)) << "one ply, side " << gagnant << " wins";
+                    EXPECT_TRUE(ditDeux || !(deux & bit)) << "two plies, side " << gagnant;
+                    exclus += !ditDeux;
+                }
+                gains += deux != 0;
+            }
+        }
+    EXPECT_GT(gains, 5);
+    EXPECT_GT(exclus, 5);
+}
+
+// Gusmir where a side's win is just within its plies or just beyond them: the ball a few
+// columns from an edge among a few men, so that the horizon's answer changes from board to
+// board. Both engines must agree, and both kinds of value must occur.
+TEST(Moteurs, GusmirAuBordDeLaPortee) {
+    int32_t decidees = 0, nulles = 0;
+    const int32_t n = Long() ? 200 : 40;
+    for (int32_t i = 0; i < n; ++i) {
+        std::mt19937 alea(4242u + static_cast<uint32_t>(i));
+        auto tirage = [&](int32_t a, int32_t b) {
+            return std::uniform_int_distribution<int32_t>(a, b)(alea);
+        };
+        const int32_t x = tirage(0, 1) ? tirage(3, 6) : tirage(14, 17);
+        const int32_t balle = XY(x, tirage(2, 18));
+        Damier p{};
+        for (int32_t hommes = tirage(6, 30); hommes > 0;) {
+            // men near the ball's rows, where its chains run
+            const int32_t k = XY(tirage(1, 19), std::clamp(Ligne[balle] + tirage(-3, 3), 1, 19));
+            if (k == balle || EtatCase(p, k) == Pierre) continue;
+            MettreCase(p, k, Pierre);
+            --hommes;
+        }
+        MettreCase(p, balle, Balle);
+        FixeCaseBalle(p, balle);
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            const Requete r{p, cote, Gusmir};
+            const Reponse l = Chercher(r, Moteur::Litteral);
+            const Reponse f = Chercher(r, Moteur::Rapide);
+            EXPECT_EQ(f.valeur, l.valeur) << "board " << i << " side " << cote << "\n"
+                                          << EcritDamierTexte(p);
+            EXPECT_TRUE(f.choisi == l.choisi)
+                << "board " << i << " side " << cote << ": another move\n"
+                << EcritDamierTexte(p);
+            (l.valeur != 0 ? decidees : nulles) += 1;
+        }
+    }
+    EXPECT_GT(decidees, 0);
+    EXPECT_GT(nulles, 0);
 }
 
 // The fast engine's listing is the literal list: same successors in the same places; a value it

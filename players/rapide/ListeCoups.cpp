@@ -108,21 +108,21 @@ void ListeCoups::NoteAtteinte(int32_t k) {
 
 // Gusmir's one man ahead of the ball: on the next cell towards the goal when it is free, else
 // behind the first free cell after the men that follow.
-void ListeCoups::PoseDevantBalle() {
-    const int32_t balle = position_->balle;
-    if (balle >= CASES_MAX) return;
-    const int32_t pas = cote_ == CoteGauche ? +1 : -1;
+int32_t CaseDevantBalle(const Position& position, int32_t cote) {
+    const int32_t balle = position.balle;
+    if (balle >= CASES_MAX) return AUCUN;
+    const int32_t pas = cote == CoteGauche ? +1 : -1;
     const int32_t colonneBord = pas > 0 ? 19 : 1;
     auto cellule = [](int32_t k) { return k >= 0 && k < CASES_MAX; };
-    if (cellule(balle + pas) && position_->Vide(balle + pas)) {
-        AjoutePose(balle + pas);
-        return;
-    }
+    if (cellule(balle + pas) && position.Vide(balle + pas)) return balle + pas;
     for (int32_t i = balle + pas; cellule(i); i += pas)
-        if (position_->Vide(i) && Colonne[i] != colonneBord && position_->Vide(i + pas)) {
-            AjoutePose(i + pas);
-            return;
-        }
+        if (position.Vide(i) && Colonne[i] != colonneBord && position.Vide(i + pas)) return i + pas;
+    return AUCUN;
+}
+
+void ListeCoups::PoseDevantBalle() {
+    const int32_t k = CaseDevantBalle(*position_, cote_);
+    if (k != AUCUN) AjoutePose(k);
 }
 
 // The depth-first walk of the chains, one successor per call; false when the walk is done.

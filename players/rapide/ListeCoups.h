@@ -82,6 +82,9 @@ class ListeCoups {
     int32_t iVoisin_ = 0; // the next neighbour of that reached cell
 };
 
+// The cell of Gusmir's one man ahead of the ball for side `cote`, or AUCUN.
+int32_t CaseDevantBalle(const Position& position, int32_t cote);
+
 // The order in which a node tries its listed moves: the table's move (rank `rangTable`), the
 // moves that cut this depth off lately (`tueurs`, by their key change), then the rest in
 // generation order. Fills `ordre` with indices into the listing; gives their count.

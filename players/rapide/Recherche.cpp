@@ -22,6 +22,7 @@ void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t pr
     cote_ = cote;
     profondeurMax_ = profondeur;
     regle_ = fiche.successeurs;
+    decidee_ = fiche.evaluation == RegleEvaluation::Decidee;
     evaluateur_.Preparer(cote, fiche.evaluation);
     position_.Charger(p);
     table_.NouvellePasse();
@@ -88,8 +89,17 @@ Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
         }
     Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
     Evaluateur::Feuilles feuilles;
-    const int32_t v0 =
-        EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta, true);
+    int32_t v0;
+    if (decidee_) {
+        // Won, lost or 0 and nothing else: two questions, each on a null window, tell the
+        // value exactly (a bound past 0 can only be the win or the loss itself).
+        v0 = Enfant(0, liste, liste[premier], feuilles, -1, 0);
+        if (!arret_.vu && v0 >= 0 && v0 < VICTOIRE)
+            v0 = Enfant(0, liste, liste[premier], feuilles, 0, 1);
+    } else {
+        v0 = EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta,
+                                true);
+    }
     if (arret_.vu) return fenetre;
     fenetre.Retenir(v0, premier);
     for (int32_t i = 0; i < liste.Nombre(); ++i) {
@@ -172,11 +182,42 @@ int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
         if (entree->Repond(alpha, beta)) return entree->valeur;
         rangTable = entree->meilleur;
     }
+    if (HorsDePortee(profondeur, alpha, beta)) return 0;
     if (profondeur + 1 == profondeurMax_) return NoeudFeuilles(profondeur, alpha, beta, cleNoeud);
     // Below a reach evaluation every child costs a listing of all its chains: the whole
     // listing here is cheap beside them, and lets the moves be ordered.
     if (evaluateur_.ParPortees()) return NoeudComplet(profondeur, alpha, beta, cleNoeud, rangTable);
     return NoeudALaDemande(profondeur, alpha, beta, cleNoeud, rangTable);
+}
+
+// With won, lost or 0 the only values, every leaf and every node without successors of a
+// subtree in which the ball never stands on a side's deciding place is worth 0 or the other
+// side's win: the node is worth no more than 0 for the engine side when it cannot win within
+// the plies left, no less when it cannot lose, exactly 0 when neither can happen. One ply from
+// the leaves no man placed matters; two plies from them at the engine side's node, only its
+// one man ahead of the ball does (the opponent's move is the last), so the ball goes no
+// further than over the men and that one. Higher up, placements let it go too far to tell.
+bool Recherche::HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta) {
+    if (!decidee_) return false;
+    const int32_t reste = profondeurMax_ - profondeur;
+    const bool max = profondeur % 2 == 0;
+    const bool devant = reste == 2 && max && regle_ == RegleSuccesseurs::DevantOuVoisines;
+    if (reste != 1 && !devant) return false;
+    // Only what would make the node search all its moves is asked: that the side to move
+    // cannot win (it would otherwise need a better move than 0); a refutation is cheap.
+    const uint32_t gain = BitCote(cote_), perte = DEUX_COTES & ~gain;
+    uint32_t cible = 0;
+    if (max ? alpha >= 0 : beta <= 0)
+        cible = max ? gain : perte;
+    else if (alpha < 0 && beta > 0)
+        cible = DEUX_COTES;
+    if (cible == 0) return false;
+    Bits hommes = position_.hommes;
+    if (devant) {
+        const int32_t k = CaseDevantBalle(position_, cote_);
+        if (k != AUCUN) Poser(hommes, k);
+    }
+    return (horizon_.Gagnants(hommes, position_.balle, cible) & cible) == 0;
 }
 
 // The table's move first, then the others in generation order, listed as needed.

@@ -21,6 +21,7 @@
 #include "Arret.h"
 #include "Chercher.h"
 #include "Evaluateur.h"
+#include "Horizon.h"
 #include "ListeCoups.h"
 #include "PositionBits.h"
 #include "TableTransposition.h"
@@ -117,6 +118,7 @@ class Recherche {
     bool Gagnee() const { return position_.Gagnant() == cote_; }
 
     int32_t Noeud(int32_t profondeur, int32_t alpha, int32_t beta);
+    bool HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta);
     int32_t NoeudALaDemande(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
                             int32_t rangTable);
     int32_t NoeudComplet(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
@@ -139,11 +141,13 @@ class Recherche {
     int32_t cote_ = CoteGauche;
     int32_t profondeurMax_ = 1;
     RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
+    bool decidee_ = false; // the evaluation gives won, lost or 0 and nothing else
 
     Position position_; // changed and restored move by move
     RegleSaut saut_;
     Arret arret_;
     Evaluateur evaluateur_{saut_, arret_};
+    Horizon horizon_{saut_};
     TableTransposition table_;
     std::vector<Niveau> niveaux_ = std::vector<Niveau>(NIVEAUX);
     uint64_t noeuds_ = 0;
