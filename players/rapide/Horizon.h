@@ -18,17 +18,15 @@ class Horizon {
   public:
     explicit Horizon(const RegleSaut& saut);
 
-    // The sides whose deciding places (a goal or an edge column) the ball on `balle` could
-    // stand on by jumps over the men `hommes`, each of them lifted or not by earlier jumps,
-    // however many moves are made, as long as no man is placed. More than the truth, never
-    // less: a side not named wins nowhere. Once a side of `cible` is found the walk ends, and
-    // other sides may go unnamed: only the sides of `cible` are answered for.
+    // The sides whose deciding places (a goal or an edge column) lie in the ball's extent
+    // (Etendue.h): more than the truth, never less; a side not named wins nowhere. Once a side of
+    // `cible` is found the walk ends, and other sides may go unnamed: only the sides of `cible` are
+    // answered for.
     uint32_t Gagnants(const Bits& hommes, int32_t balle, uint32_t cible);
 
   private:
     const RegleSaut& saut_;
     uint8_t gagnant_[CASES_MAX]; // BitCote of who wins with the ball on the cell
-    int16_t file_[CASES_MAX];    // the cells reached, to walk from in turn
 };
 
 } // namespace rapide

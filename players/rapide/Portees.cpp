@@ -1,5 +1,7 @@
 #include "Portees.h"
 
+#include "Etendue.h"
+
 namespace rapide {
 
 namespace {
@@ -126,40 +128,19 @@ const Portees::Etendue& Portees::EtendueDe(const Position& position) {
 }
 
 Portees::Etendue Portees::EtendueDe(const Bits& hommes, int32_t balle) const {
-    // Cells the ball might stand on: from each, along each direction, past a first man, any
-    // cell of the line could be the landing (its man lifted by an earlier jump) up to the first
-    // cell that holds none; a line that runs to a man on the left or right edge may end in that
-    // goal.
     Etendue e{Colonne[balle], Colonne[balle]};
-    Bits vues{};
-    int32_t file[CASES_MAX];
-    int32_t n = 0;
-    file[n++] = balle;
-    Poser(vues, balle);
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t x = file[i];
-        for (uint32_t directions = saut_.Directions(hommes, x); directions != 0;
-             directions &= directions - 1) {
-            const int32_t j = __builtin_ctz(directions);
-            int32_t c = saut_.depart[x][j];
-            const int32_t pas = DirectionsSaut[j];
-            for (;;) { // c holds a man
-                if (Bord[c]) {
-                    if (BordGauche[c]) e.min = -20;
-                    if (BordDroit[c]) e.max = 20;
-                    break;
-                }
-                c += pas;
-                if (!Test(vues, c)) {
-                    Poser(vues, c);
-                    file[n++] = c;
-                    if (Colonne[c] < e.min) e.min = Colonne[c];
-                    if (Colonne[c] > e.max) e.max = Colonne[c];
-                }
-                if (!Test(hommes, c)) break;
-            }
-        }
-    }
+    ParcourirEtendue(
+        saut_, hommes, balle,
+        [&e](int32_t c) {
+            if (Colonne[c] < e.min) e.min = Colonne[c];
+            if (Colonne[c] > e.max) e.max = Colonne[c];
+            return false;
+        },
+        [&e](int32_t but) {
+            if (but == BUT_GAUCHE) e.min = -20;
+            if (but == BUT_DROIT) e.max = 20;
+            return false;
+        });
     return e;
 }
 
