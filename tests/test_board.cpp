@@ -5,6 +5,7 @@
 #include "Aides.h"
 #include "Damier.h"
 #include "Geometrie.h"
+#include "Notation.h"
 #include "TableauBorne.h"
 
 using V = std::vector<int32_t>;
@@ -296,4 +297,47 @@ TEST(Damier, Gagnant) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(Gagnant(Position(c.balle)), c.gagnant) << c.balle;
+}
+
+TEST(Notation, LitCeQuElleEcrit) {
+    const CoupNote cas[] = {
+        {0, {}},
+        {360, {}},
+        {-1, {180, 218}},
+        {-1, {342, 304, BUT_GAUCHE}},
+        {-1, {18, BUT_DROIT}},
+        {-1, {5, 7, 9, 11}},
+    };
+    for (const CoupNote& c : cas) {
+        const std::string texte = TexteCoup(c);
+        EXPECT_EQ(LireCoup(texte), std::optional<CoupNote>(c)) << texte;
+    }
+    EXPECT_EQ(TexteCoup({-1, {180, 218, BUT_DROIT}}), "ball 180-218-goal-right");
+    EXPECT_EQ(TexteCoup({42, {}}), "man 42");
+}
+
+TEST(Notation, RefuseCeQuiNEstPasUnCoup) {
+    for (const char* texte : {"",
+                              "man",
+                              "man ",
+                              "man 361",
+                              "man -1",
+                              "man 07",
+                              "man 1x",
+                              "man goal-left",
+                              "Man 3",
+                              "man 3 ",
+                              "ball",
+                              "ball 180",
+                              "ball 180-",
+                              "ball -180-181",
+                              "ball 180--181",
+                              "ball goal-left-3",
+                              "ball 3-goal-right-5",
+                              "ball 3-goal-up",
+                              "ball 3-361",
+                              "ball 3 4",
+                              "ball 3-4 ",
+                              "pass"})
+        EXPECT_EQ(LireCoup(texte), std::nullopt) << '"' << texte << '"';
 }
