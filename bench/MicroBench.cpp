@@ -24,7 +24,6 @@ Damier PositionSuite(const char* nom) {
 }
 
 void Prepare(int32_t type) {
-    InitialiseGeometrie(19);
     PreparerMoteur(type, CoteGauche, 1);
 }
 

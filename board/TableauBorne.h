@@ -3,7 +3,7 @@
 // they were added. Lists are plain int32_t arrays owned by whoever declares them.
 #include <cstdint>
 
-inline void ViderTableauBorne(int32_t* liste) {
+constexpr void ViderTableauBorne(int32_t* liste) {
     liste[0] = 0;
 }
 
@@ -20,11 +20,11 @@ inline int32_t AppartientTableauBorne(const int32_t* liste, int32_t v) {
 void AjouteElementTableauBorne(int32_t* liste, int32_t v, int32_t capacite);
 
 // Adds v at the end without any test: only for lists whose capacity is known to suffice.
-inline void EmpileElementTableauBorne(int32_t* liste, int32_t v) {
+constexpr void EmpileElementTableauBorne(int32_t* liste, int32_t v) {
     liste[++liste[0]] = v;
 }
 
-inline void ConcateneTableauBorne(int32_t* dest, const int32_t* src) {
+constexpr void ConcateneTableauBorne(int32_t* dest, const int32_t* src) {
     for (int32_t j = 1; j <= src[0]; ++j)
         EmpileElementTableauBorne(dest, src[j]);
 }

@@ -433,8 +433,6 @@ void GarderSortieFermee() {
 }
 
 int Principal(int argc, char** argv) {
-    InitialiseGeometrie(19);
-
     CLI::App app{"Brandovel console companion: searches, successors, evaluations and benchmarks "
                  "with the game's own engine."};
     app.name("brandovel-cli");

@@ -20,8 +20,6 @@ void Echec(int ligne) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    static const bool geometrie = (InitialiseGeometrie(19), true);
-    (void)geometrie;
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
     Damier avant{};
     PlacerBalleInitiale(avant);

@@ -51,7 +51,7 @@ void Bilan() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    static const bool pret = (InitialiseGeometrie(19), std::atexit(Bilan), true);
+    static const bool pret = (std::atexit(Bilan), true);
     (void)pret;
     if (taille < 4) return 0;
     // Byte 0: how the men come (even: one pair of bytes per man; odd: a density up to 340 and a

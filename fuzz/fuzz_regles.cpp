@@ -56,8 +56,6 @@ ListeSuccesseurs Liste;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    static const bool geometrie = (InitialiseGeometrie(19), true);
-    (void)geometrie;
     if (taille < 2) return 0;
     // Two bytes place the ball, each further pair a man (at most 80: the reach walk of a
     // crowded board is the engine's business, not the fuzzer's).

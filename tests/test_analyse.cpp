@@ -170,3 +170,56 @@ TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
         }
     }
 }
+
+// Each kind's depth, seen in what it answers: both engines give the value and the move of the
+// analysis at the kind's depth, and on these boards the analysis a ply shallower, or a ply
+// deeper, gives another value or another move, so a kind searching a ply too few or too many
+// answers otherwise. Gusmir's values are only won, lost or nothing: one board shows it sees a
+// loss six plies ahead, another that it misses a win seven plies ahead.
+TEST(Analyse, ChaqueJoueurChercheASaProfondeur) {
+    const Damier clairseme = Position(201, {107, 138, 152, 157, 196, 217, 225, 233, 304, 305, 309});
+    const struct {
+        int32_t type, profondeur, cote;
+        Damier p;
+        bool moins, plus; // the depth a ply shallower, a ply deeper answers otherwise
+    } cas[] = {
+        {Simplet, 3, CoteGauche, clairseme, true, true},
+        {Tulvane, 4, CoteGauche, clairseme, true, true},
+        {Dorvel, 4, CoteGauche, clairseme, true, true},
+        {Welkamp, 4, CoteGauche, Position(14, {7, 13, 245, 260}), true, true},
+        {Hurnavi, 1, CoteGauche, clairseme, true, true},
+        {Introspect, 4, CoteDroit, clairseme, true, true},
+        {Gusmir, 6, CoteDroit, Position(150, {0, 33, 46, 52, 67, 85, 109, 140, 143, 336, 360}),
+         true, false},
+        {Gusmir, 6, CoteDroit,
+         Position(115, {0,   7,   21,  24,  43,  47,  57,  59,  69,  116, 125, 136,
+                        150, 172, 176, 179, 186, 209, 218, 221, 222, 235, 247, 335}),
+         false, true},
+    };
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    const auto memes = [](int32_t valeur, const Damier& choisi, const analyse::Iteration& it) {
+        return valeur == it.valeur && choisi == it.choisi;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(NomsJoueurs[c.type]) + " side " + std::to_string(c.cote) + "\n" +
+                     EcritDamierTexte(c.p));
+        const auto its = Analyse(*analyseur, c.p, c.cote, c.type, c.profondeur + 1);
+        ASSERT_EQ(static_cast<int32_t>(its.size()), c.profondeur + 1);
+        const analyse::Iteration& a = its[c.profondeur - 1];
+        for (const Moteur moteur : {Moteur::Litteral, Moteur::Rapide}) {
+            const Reponse r = Chercher({c.p, c.cote, c.type}, moteur);
+            EXPECT_TRUE(memes(r.valeur, r.choisi, a))
+                << (moteur == Moteur::Litteral ? "literal" : "fast") << " engine";
+        }
+        if (c.moins) {
+            if (c.profondeur > 1) {
+                EXPECT_FALSE(memes(a.valeur, a.choisi, its[c.profondeur - 2])) << "a ply fewer";
+            } else { // no ply at all would answer the board's own value
+                EXPECT_NE(a.valeur, EvaluationLitterale(c.p, c.type, c.cote));
+            }
+        }
+        if (c.plus) {
+            EXPECT_FALSE(memes(a.valeur, a.choisi, its[c.profondeur])) << "a ply more";
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Aides.h"
@@ -50,14 +51,70 @@ TEST(TableauBorne, ListePleineSignaleEtResteIntacte) {
 
 // ---- geometry ----
 
+// The tables are constants the compiler works out: built at run time they would not compile here.
+static_assert(TailleDamier == 19 && NombreCases == 361);
+static_assert(CaseXY[10][10] == 180 && Colonne[360] == 19 && Voisins[0][0] == 3);
+
+// Every intersection against the board's description, from its coordinates: the index counted
+// row after row from the top left, the edges by column and row, and the neighbours one step
+// away in their fixed order, each only when it is on the board.
+TEST(Geometrie, ChaqueCaseSelonSesCoordonnees) {
+    struct Pas {
+        int32_t dx, dy;
+    };
+    const Pas orthogonaux[4] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}}; // right, up, left, down
+    const Pas diagonaux[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}; // up-left, up-right, ...
+    const auto voisins = [](int32_t x, int32_t y, const Pas(&pas)[4]) {
+        V v;
+        for (const Pas& p : pas) {
+            const int32_t vx = x + p.dx, vy = y + p.dy;
+            if (vx >= 1 && vx <= 19 && vy >= 1 && vy <= 19) v.push_back((vy - 1) * 19 + vx - 1);
+        }
+        return v;
+    };
+    const auto un = [](bool b) { return b ? 1 : 0; };
+    int32_t i = 0;
+    for (int32_t y = 1; y <= 19; ++y)
+        for (int32_t x = 1; x <= 19; ++x, ++i) {
+            SCOPED_TRACE("column " + std::to_string(x) + ", row " + std::to_string(y));
+            ASSERT_EQ(Colonne[i], x);
+            ASSERT_EQ(Ligne[i], y);
+            ASSERT_EQ(CaseXY[x][y], i);
+            EXPECT_EQ(BordGauche[i], un(x == 1));
+            EXPECT_EQ(BordDroit[i], un(x == 19));
+            EXPECT_EQ(BordHaut[i], un(y == 1));
+            EXPECT_EQ(BordBas[i], un(y == 19));
+            EXPECT_EQ(Bord[i], un(x == 1 || x == 19 || y == 1 || y == 19));
+
+            const V o = voisins(x, y, orthogonaux), d = voisins(x, y, diagonaux);
+            EXPECT_EQ(Liste(VoisinsOrthogonaux[i]), o);
+            EXPECT_EQ(Liste(VoisinsDiagonaux[i]), d);
+            V tous = o;
+            tous.insert(tous.end(), d.begin(), d.end());
+            EXPECT_EQ(Liste(Voisins[i]), tous);
+            // An inner intersection has 4 + 4 neighbours, an edge one 3 + 2, a corner 2 + 1.
+            const int32_t bords = un(x == 1 || x == 19) + un(y == 1 || y == 19);
+            EXPECT_EQ(VoisinsOrthogonaux[i][0], 4 - bords);
+            EXPECT_EQ(VoisinsDiagonaux[i][0], bords == 0 ? 4 : 3 - bords);
+        }
+    EXPECT_EQ(i, NombreCases);
+    // The spare lines around the map hold 0.
+    for (int32_t k = 0; k <= 20; ++k) {
+        EXPECT_EQ(CaseXY[0][k], 0);
+        EXPECT_EQ(CaseXY[20][k], 0);
+        EXPECT_EQ(CaseXY[k][0], 0);
+        EXPECT_EQ(CaseXY[k][20], 0);
+    }
+    EXPECT_EQ(&CaseXY[3][4] - &CaseXY[0][0], 3 * 21 + 4) << "column-major 21 x 21";
+}
+
 struct CasVoisins {
     int32_t i;
     V orthogonaux, diagonaux;
 };
 
-TEST(Geometrie, VoisinsDansLOrdreFixe) {
-    ASSERT_EQ(TailleDamier, 19);
-    ASSERT_EQ(NombreCases, 361);
+// The board's own examples, in numbers.
+TEST(Geometrie, ExemplesDuDamier) {
     const CasVoisins cas[] = {
         {0, {1, 19}, {20}},
         {18, {17, 37}, {36}},
@@ -74,9 +131,6 @@ TEST(Geometrie, VoisinsDansLOrdreFixe) {
         tous.insert(tous.end(), c.diagonaux.begin(), c.diagonaux.end());
         EXPECT_EQ(Liste(Voisins[c.i]), tous);
     }
-}
-
-TEST(Geometrie, BordsEtCoordonnees) {
     EXPECT_TRUE(BordGauche[0] && BordHaut[0] && Bord[0]);
     EXPECT_FALSE(BordDroit[0] || BordBas[0]);
     EXPECT_FALSE(Bord[180]);
@@ -87,32 +141,26 @@ TEST(Geometrie, BordsEtCoordonnees) {
     EXPECT_EQ(CaseXY[19][1], 18);
     EXPECT_EQ(CaseXY[1][19], 342);
     EXPECT_EQ(CaseXY[19][19], 360);
-    EXPECT_EQ(CaseXY[20][5], 0);
-    EXPECT_EQ(CaseXY[5][20], 0);
-    EXPECT_EQ(&CaseXY[3][4] - &CaseXY[0][0], 3 * 21 + 4) << "column-major 21 x 21";
-    for (int32_t i = 0; i < 361; ++i)
-        ASSERT_EQ(CaseXY[Colonne[i]][Ligne[i]], i);
-    const int32_t attendues[8] = {1, -1, 19, -19, 20, -20, 18, -18};
-    for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(DirectionsSaut[k], attendues[k]);
 }
 
-TEST(Geometrie, PetitDamierPuisRefusDesTaillesHorsLimites) {
-    ASSERT_TRUE(InitialiseGeometrie(9));
-    EXPECT_EQ(NombreCases, 81);
-    EXPECT_TRUE(BordDroit[8]);
-    EXPECT_TRUE(BordBas[72]);
-    EXPECT_EQ(Colonne[100], 6) << "entries above 80 keep their 19 x 19 values";
-    EXPECT_EQ(CaseXY[19][19], 360);
-    EXPECT_EQ(CaseXY[10][3], 47);
-
-    for (int32_t n : {0, -1, 20, 361}) {
-        EXPECT_FALSE(InitialiseGeometrie(n));
-        EXPECT_EQ(TailleDamier, 9);
-        EXPECT_EQ(NombreCases, 81);
+// Each jump step takes the ball one column and one row the way its name says, from every
+// intersection whose neighbour that way is on the board.
+TEST(Geometrie, PasDeSautSelonLeurDirection) {
+    const struct {
+        const char* nom;
+        int32_t dx, dy;
+    } directions[8] = {{"right", 1, 0},      {"left", -1, 0},      {"down", 0, 1},
+                       {"up", 0, -1},        {"down-right", 1, 1}, {"up-left", -1, -1},
+                       {"down-left", -1, 1}, {"up-right", 1, -1}};
+    for (int32_t j = 0; j < 8; ++j) {
+        SCOPED_TRACE(directions[j].nom);
+        for (int32_t y = 1; y <= 19; ++y)
+            for (int32_t x = 1; x <= 19; ++x) {
+                const int32_t vx = x + directions[j].dx, vy = y + directions[j].dy;
+                if (vx < 1 || vx > 19 || vy < 1 || vy > 19) continue;
+                ASSERT_EQ(CaseXY[x][y] + DirectionsSaut[j], CaseXY[vx][vy]) << x << ", " << y;
+            }
     }
-    ASSERT_TRUE(InitialiseGeometrie(19));
-    EXPECT_EQ(Liste(Voisins[180]), V({181, 161, 179, 199, 160, 162, 198, 200}));
 }
 
 // ---- position record ----

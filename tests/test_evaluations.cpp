@@ -111,20 +111,17 @@ TEST(Evaluations, PorteeDesSauts) {
 
 TEST(Evaluations, PorteeBorneeSurUnDamierEncombre) {
     // Millions of chains and no man on the edge columns, so no goal to end the walk early:
-    // it stops at its limit.
+    // it stops at its limit and keeps the best column found by then: the edge column it looks
+    // for, which a walk answering the ball's column (10) once stopped would miss.
     Damier p = DamierEncombre(12345, 45, 180);
     for (int32_t y = 1; y <= 19; ++y) {
         ViderCase(p, XY(1, y));
         ViderCase(p, XY(19, y));
     }
-    const int32_t min = PorteeMin(p);
+    EXPECT_EQ(PorteeMin(p), 1);
     EXPECT_EQ(SautsDernierePortee, PORTEE_SAUTS_MAX);
-    EXPECT_GE(min, 1);
-    EXPECT_LE(min, 10);
-    const int32_t max = PorteeMax(p);
+    EXPECT_EQ(PorteeMax(p), 19);
     EXPECT_EQ(SautsDernierePortee, PORTEE_SAUTS_MAX);
-    EXPECT_GE(max, 10);
-    EXPECT_LE(max, 19);
 
     // The early return: a goal found first ends the walk whatever is left.
     const Damier vite = Position(XY(17, 6), {XY(18, 6), XY(19, 6), XY(16, 6), XY(17, 7)});

@@ -762,10 +762,10 @@ TEST_F(Fenetre, Conseil) {
         EXPECT_EQ(f->Jeu().pendule.trait, c.trait);
         EXPECT_TRUE(f->Historique().Vide());
 
-        // The engine's own answer, and that it is one of the adviser's moves.
-        const Reponse r = moteur.Chercher(RequeteConseil(f->Jeu()));
-        const std::vector<Damier> coups =
-            SuccesseursLitteraux(c.position, JOUEUR_CONSEIL, c.trait, 0);
+        // Gusmir's own answer for the side to move, and that it is one of Gusmir's moves: the
+        // adviser is the kind the status bar names.
+        const Reponse r = moteur.Chercher({c.position, c.trait, Gusmir});
+        const std::vector<Damier> coups = SuccesseursLitteraux(c.position, Gusmir, c.trait, 0);
         EXPECT_NE(std::find(coups.begin(), coups.end(), r.choisi), coups.end());
         const int32_t m = CaseAMarquer(c.position, r.choisi, AUCUNE_CASE);
         ASSERT_NE(m, AUCUNE_CASE);

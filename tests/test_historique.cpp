@@ -200,7 +200,6 @@ TEST(Conseil, LeMeilleurDuTournoi) {
     }
     EXPECT_EQ(lus, 7);
     EXPECT_EQ(meilleur, JoueurLePlusFort) << NomsJoueurs[JoueurLePlusFort];
-    EXPECT_EQ(JOUEUR_CONSEIL, JoueurLePlusFort);
 
     // It plays the side the clocks charge next.
     Partie p;
@@ -208,5 +207,5 @@ TEST(Conseil, LeMeilleurDuTournoi) {
     EXPECT_EQ(RequeteConseil(p).cote, CoteDroit);
     p.pendule.trait = CoteGauche;
     EXPECT_EQ(RequeteConseil(p).cote, CoteGauche);
-    EXPECT_EQ(RequeteConseil(p).type, JOUEUR_CONSEIL);
+    EXPECT_EQ(RequeteConseil(p).type, meilleur) << "the hint asks the tournament's winner";
 }

@@ -31,14 +31,12 @@ Resultat Cherche(const Damier& p, int32_t profondeur = 0, int32_t alpha = -VICTO
 
 } // namespace
 
-TEST(Recherche, ProfondeurParJoueur) {
-    const struct {
-        int32_t type, profondeur;
-    } cas[] = {{Humain, 3},  {Simplet, 3}, {Tulvane, 4},    {Dorvel, 4}, {Gusmir, 6},
-               {Welkamp, 4}, {Hurnavi, 1}, {Introspect, 4}, {8, 3},      {-1, 3}};
-    for (const auto& c : cas) {
-        Moteur(c.type, CoteDroit);
-        EXPECT_EQ(ProfondeurMax, c.profondeur) << "kind " << c.type;
+// A kind outside the roster searches as Humain does (each kind's own depth is checked through
+// its answers, in test_analyse.cpp).
+TEST(Recherche, HorsDuRosterCommeHumain) {
+    for (const int32_t type : {NOMBRE_TYPES, -1}) {
+        Moteur(type, CoteDroit);
+        EXPECT_EQ(ProfondeurMax, FicheDe(Humain).profondeur) << "kind " << type;
     }
 }
 

@@ -240,10 +240,9 @@ TBrandovel::TBrandovel(QWidget* parent) : QMainWindow(parent) {
 
     statusBar()->setSizeGripEnabled(false);
 
-    // The first game: pictures, work bitmaps, geometry, position, clocks.
+    // The first game: pictures, work bitmaps, position, clocks.
     // The board is drawn at the screen's density, so that it stays sharp on a dense screen.
     Vue = std::make_unique<VueDamier>(ImageGoban, ButGauche, ButDroit, devicePixelRatioF());
-    InitialiseGeometrie(19);
     partie_ = Partie{};
     partie_.position = PositionInitiale();
     InitialiserHorloges(partie_.pendule);
