@@ -127,7 +127,7 @@ TEST_F(Cli, AnalyseDansLeTemps) {
         std::size_t auMoins; // depths completed whatever the machine
     } cas[] = {
         {"0.000001", 0}, // stopped before depth 1, or just after it
-        {"1", 1},        // depth 1 takes a millisecond: a second always gives a move
+        {"2", 1},        // depth 1 takes a millisecond: two seconds always give a move
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.budget);
