@@ -1,0 +1,140 @@
+// analyse: one kind's search deepened depth by depth, each completed depth printed as it ends.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "Analyse.h"
+#include "Commandes.h"
+#include "Console.h"
+#include "MoteurRapide.h"
+
+namespace {
+
+struct OptionsAnalyse {
+    std::string joueur; // empty: the strongest kind
+    std::string cote;
+    std::string fichier;
+    int32_t profondeur = 0;
+    double secondes = 0;
+    bool json = false;
+};
+
+std::string ValeurTexte(const analyse::Iteration& it) {
+    if (it.decideeEn == 0) return std::to_string(it.valeur);
+    return (it.valeur > 0 ? "win-in " : "loss-in ") + std::to_string(it.decideeEn);
+}
+
+std::string LigneTexte(const analyse::Iteration& it) {
+    std::string texte = "depth " + std::to_string(it.profondeur) + " value " + ValeurTexte(it) +
+                        " nodes " + std::to_string(it.noeuds);
+    char secondes[32];
+    std::snprintf(secondes, sizeof secondes, " seconds %.3f line", it.secondes);
+    texte += secondes;
+    for (const analyse::CoupEcrit& coup : it.ligne)
+        texte += ' ' + analyse::TexteCoup(coup);
+    return texte + '\n';
+}
+
+// The moves' texts hold only letters, digits, spaces and dashes: nothing to escape.
+std::string LigneJson(const analyse::Iteration& it) {
+    std::string texte =
+        "{\"depth\":" + std::to_string(it.profondeur) + ",\"value\":" + std::to_string(it.valeur);
+    if (it.decideeEn != 0)
+        texte += std::string(it.valeur > 0 ? ",\"win_in\":" : ",\"loss_in\":") +
+                 std::to_string(it.decideeEn);
+    char secondes[48];
+    std::snprintf(secondes, sizeof secondes, ",\"seconds\":%.3f", it.secondes);
+    texte += ",\"nodes\":" + std::to_string(it.noeuds) + secondes + ",\"line\":[";
+    for (std::size_t i = 0; i < it.ligne.size(); ++i)
+        texte += (i > 0 ? ",\"" : "\"") + analyse::TexteCoup(it.ligne[i]) + '"';
+    return texte + "]}\n";
+}
+
+// One line per completed depth, then the best move of the last one. With a time limit a
+// watcher thread raises the stop flag; the depth it interrupts is never printed.
+int CommandeAnalyse(const OptionsAnalyse& o) {
+    const int32_t cote = CoteDepuisNom(o.cote);
+    const int32_t type = o.joueur.empty() ? JoueurLePlusFort : TypeDepuisNom(o.joueur);
+    Damier d{};
+    if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
+    if (!MoteurRapide::SaitChercher({d, cote, type})) {
+        std::fprintf(stderr,
+                     "brandovel-cli: %s: a stray ball or a cell in no known state: "
+                     "only search takes such a position\n",
+                     o.fichier.c_str());
+        return EXIT_ERREUR;
+    }
+    const bool chrono = o.secondes > 0;
+    std::atomic<bool> arret{false};
+    std::mutex verrou;
+    std::condition_variable reveil;
+    bool fini = false;
+    std::thread minuteur;
+    if (chrono)
+        minuteur = std::thread([&] {
+            std::unique_lock<std::mutex> attente(verrou);
+            if (!reveil.wait_for(attente, std::chrono::duration<double>(o.secondes),
+                                 [&] { return fini; }))
+                arret.store(true, std::memory_order_relaxed);
+        });
+    std::string meilleur; // none until a depth completes
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    analyseur->Analyser(d, cote, type, chrono ? analyse::PROFONDEUR_ANALYSE_MAX : o.profondeur,
+                        chrono ? &arret : nullptr, chrono, [&](const analyse::Iteration& it) {
+                            std::fputs((o.json ? LigneJson(it) : LigneTexte(it)).c_str(), stdout);
+                            std::fflush(stdout);
+                            meilleur = it.ligne.empty() ? "" : analyse::TexteCoup(it.ligne[0]);
+                        });
+    if (chrono) {
+        {
+            const std::lock_guard<std::mutex> garde(verrou);
+            fini = true;
+        }
+        reveil.notify_all();
+        minuteur.join();
+    }
+    if (o.json)
+        std::printf("{\"best\":%s}\n", meilleur.empty() ? "null" : ("\"" + meilleur + '"').c_str());
+    else
+        std::printf("best %s\n", meilleur.empty() ? "none" : meilleur.c_str());
+    return 0;
+}
+
+} // namespace
+
+void AjouterCommandeAnalyse(CLI::App& app, int& statut) {
+    const auto analyse = std::make_shared<OptionsAnalyse>();
+    CLI::App* cAnalyse = app.add_subcommand(
+        "analyse", "deepen the search of FILE as PLAYER on SIDE depth by depth; print each "
+                   "completed depth's value and line, then the best move");
+    OptionJoueur(cAnalyse, "--player", analyse->joueur,
+                 std::string("player name or kind number (default ") +
+                     NomsJoueurs[JoueurLePlusFort] + ", the tournament's best)",
+                 false);
+    OptionCote(cAnalyse, analyse->cote, "side the player is on: left or right");
+    CLI::Option* oProfondeur =
+        OptionNombre(cAnalyse, "--depth", analyse->profondeur, "deepen up to this depth", 1,
+                     analyse::PROFONDEUR_ANALYSE_MAX);
+    CLI::Option* oTemps =
+        cAnalyse
+            ->add_option("--time", analyse->secondes,
+                         "deepen for this many seconds; keep the last completed depth")
+            ->check(CLI::PositiveNumber);
+    oProfondeur->excludes(oTemps);
+    oTemps->excludes(oProfondeur);
+    cAnalyse->add_flag("--json", analyse->json, "print each line as one JSON object");
+    OptionFichier(cAnalyse, analyse->fichier);
+    cAnalyse->callback([analyse, oProfondeur, oTemps, &statut] {
+        if (oProfondeur->count() + oTemps->count() == 0) {
+            std::fprintf(stderr, "brandovel-cli analyse: give --depth D or --time SECONDS\n");
+            statut = EXIT_USAGE;
+            return;
+        }
+        statut = CommandeAnalyse(*analyse);
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The commands of brandovel-cli, a group to a file. Each function adds its group's
+// subcommands to the program; the one that runs leaves its exit status in `statut`.
+#include <CLI/CLI.hpp>
+
+void AjouterCommandesPosition(CLI::App& app, int& statut); // search, successors, eval
+void AjouterCommandeAnalyse(CLI::App& app, int& statut);   // analyse
+void AjouterCommandeBench(CLI::App& app, int& statut);     // bench
+void AjouterCommandesParties(CLI::App& app, int& statut);  // game, tournament
+void AjouterCommandeSolve(CLI::App& app, int& statut);     // solve
