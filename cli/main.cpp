@@ -21,6 +21,7 @@
 #include <chrono>
 
 #include "Analyse.h"
+#include "Arene.h"
 #include "Balayage.h"
 #include "Chercher.h"
 #include "MoteurRapide.h"
@@ -551,6 +552,9 @@ int Principal(int argc, char** argv) {
                      "print 'stats nodes N seconds S table-bytes B unlisted U' on standard error");
     cSolve->add_option("FILE", solve.fichier, "position file, - for standard input")->required();
 
+    int codeArene = -1;
+    AjouterCommandesArene(app, codeArene);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -562,6 +566,7 @@ int Principal(int argc, char** argv) {
         std::fprintf(stderr, "brandovel-cli analyse: give --depth D or --time SECONDS\n");
         return EXIT_USAGE;
     }
+    if (codeArene >= 0) return codeArene;
     if (*cSearch) return CommandeSearch(search);
     if (*cAnalyse) return CommandeAnalyse(analyse);
     if (*cSucc) return CommandeSuccessors(successors);
