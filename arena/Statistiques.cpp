@@ -70,12 +70,13 @@ double LlrSprt(const Pentanomial& p, double elo0, double elo1) {
     if (p.Paires() == 0) return 0;
     std::array<double, 5> n{};
     for (int32_t k = 0; k < 5; ++k)
-        n[k] = p.n[k] > 0 ? static_cast<double>(p.n[k]) : 1e-3;
+        n[k] = static_cast<double>(p.n[k]) + PRIOR_SPRT / 5;
     double moyenne = 0, variance = 0;
     Moments(n, moyenne, variance);
     const double s0 = ScoreDeElo(elo0);
     const double s1 = ScoreDeElo(elo1);
-    return (s1 - s0) * (2 * moyenne - s0 - s1) / (2 * variance / static_cast<double>(p.Paires()));
+    return (s1 - s0) * (2 * moyenne - s0 - s1) /
+           (2 * variance / (static_cast<double>(p.Paires()) + PRIOR_SPRT));
 }
 
 Classement ClasserJoueurs(const std::vector<std::vector<double>>& points,

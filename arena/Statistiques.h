@@ -39,8 +39,10 @@ EstimationElo EstimerElo(const Pentanomial& p);
 
 // The sequential probability ratio test on pairs: H0 "the difference is elo0", H1 "it is
 // elo1" (logistic Elo), the normalised generalised form on the pentanomial mean and variance,
-// LLR = (s1 - s0)(2 x - s0 - s1) / (2 var / n). An empty category counts 0.001 pairs here, so a
-// run of identical pairs (zero variance) still moves the ratio.
+// LLR = (s1 - s0)(2 x - s0 - s1) / (2 var / n). The counts start from one pair's worth spread
+// evenly over the five outcomes (0.2 each): the games of these players are deterministic and
+// often alike, and without it the first pair, alone, has no variance and would decide.
+constexpr double PRIOR_SPRT = 1;
 struct BornesSprt {
     double bas, haut; // log(beta / (1 - alpha)), log((1 - beta) / alpha)
 };
