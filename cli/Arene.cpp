@@ -253,12 +253,14 @@ int Fusionner(const OptionsMatch& o) {
     const PartieJouee& premiere = parties.front();
     d.premier = premiere.demande.numero % 2 == 1 ? premiere.demande.gauche : premiere.demande.droit;
     d.second = premiere.demande.numero % 2 == 1 ? premiere.demande.droit : premiere.demande.gauche;
+    for (std::size_t i = 1; i < parties.size(); ++i)
+        if (parties[i - 1].demande.numero == parties[i].demande.numero)
+            return Refus("match", "game " + std::to_string(parties[i].demande.numero) +
+                                      " is in the records twice");
     std::string sortie;
     for (std::size_t i = 0; i < parties.size(); ++i) {
         const PartieJouee& p = parties[i];
         const int32_t n = p.demande.numero;
-        if (i > 0 && parties[i - 1].demande.numero == n)
-            return Refus("match", "game " + std::to_string(n) + " is in the records twice");
         const bool impaire = n % 2 == 1;
         if ((impaire ? p.demande.gauche : p.demande.droit) != d.premier ||
             (impaire ? p.demande.droit : p.demande.gauche) != d.second)
