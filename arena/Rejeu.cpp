@@ -8,8 +8,17 @@
 
 namespace {
 
-// The step along which the ball on b jumps to t (a landing or a goal), or 0.
+// The step along which the ball on b jumps to t (a landing or a goal), or 0. A goal that
+// several lines reach is entered along the first of the row, the diagonal towards row 1 and the
+// one towards row 19, as a click on the goal does at the board: the notation names the goal only.
 int32_t PasVers(const Damier& d, int32_t b, int32_t t) {
+    static constexpr int32_t LignesButGauche[3] = {-1, -20, +18};
+    static constexpr int32_t LignesButDroit[3] = {+1, -18, +20};
+    if (t == BUT_GAUCHE || t == BUT_DROIT) {
+        for (const int32_t s : t == BUT_GAUCHE ? LignesButGauche : LignesButDroit)
+            if (SautDansDirection(d, b, s) == t) return s;
+        return 0;
+    }
     for (const int32_t s : DirectionsSaut)
         if (SautDansDirection(d, b, s) == t) return s;
     return 0;

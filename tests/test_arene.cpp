@@ -322,6 +322,19 @@ TEST(Enregistrements, ChaineParLaColonneDixNeufSelonLeJoueur) {
     EXPECT_TRUE(JouerCoupNote(joue, courte, Humain, CoteGauche, pourquoi)) << pourquoi;
 }
 
+TEST(Enregistrements, ButAtteintParDeuxLignes) {
+    // From (18,10) the right goal is reached along the row over (19,10) and up-right over
+    // (19,9): the notation names the goal, played along the row as a click on it does.
+    const Damier d = Position(XY(18, 10), {XY(19, 10), XY(19, 9), XY(19, 11)});
+    Damier joue = d;
+    std::string pourquoi;
+    ASSERT_TRUE(JouerCoupNote(joue, {-1, {XY(18, 10), BUT_DROIT}}, Dorvel, CoteGauche, pourquoi))
+        << pourquoi;
+    EXPECT_EQ(EtatCase(joue, XY(19, 10)), Vide);
+    EXPECT_EQ(EtatCase(joue, XY(19, 9)), Pierre);
+    EXPECT_EQ(EtatCase(joue, XY(19, 11)), Pierre);
+}
+
 TEST(Enregistrements, CoupEntreDeuxPositions) {
     const Damier d = Position(XY(10, 10), {XY(11, 10), XY(13, 11), XY(12, 12), XY(10, 11)});
     Damier pose = d;
