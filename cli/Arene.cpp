@@ -490,9 +490,9 @@ int CommandeLadder(const OptionsLadder& o) {
         ordre[i] = i;
     std::stable_sort(ordre.begin(), ordre.end(),
                      [&](std::size_t a, std::size_t b) { return c.elo[a] > c.elo[b]; });
-    std::printf("ladder %zu players %zu games (%d pairs a pairing): maximum likelihood Elo, the "
+    std::printf("ladder %zu players %zu games (%d pair%s a pairing): maximum likelihood Elo, the "
                 "mean of the finite ratings at 0, 95 %% intervals\n",
-                m, demandes.size(), paires);
+                m, demandes.size(), paires, paires == 1 ? "" : "s");
     for (std::size_t r = 0; r < m; ++r) {
         const std::size_t i = ordre[r];
         double marque = 0;
