@@ -1,6 +1,7 @@
 #include "Arene.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -125,12 +125,12 @@ TEST_F(Arene, RejeuNommeLeCoupIllegal) {
 
 TEST_F(Arene, SprtSArreteAvantLaFin) {
     const std::string sprt =
-        "match --first Gusmir --second Simplet --count 40 --seed 2 --sprt 0 100";
+        "match --first Gusmir --second Simplet --count 12 --seed 2 --sprt 0 100";
     const Sortie un = Cli(sprt);
     ASSERT_EQ(un.code, 0) << un.err;
     EXPECT_NE(un.out.find("sprt pair 1 llr "), std::string::npos) << un.out;
     EXPECT_NE(un.out.find("sprt accepts H1 (elo 100.00) after "), std::string::npos) << un.out;
-    EXPECT_EQ(un.out.find("game 80 "), std::string::npos) << "stopped before the 40th pair";
+    EXPECT_EQ(un.out.find("game 24 "), std::string::npos) << "stopped before the 12th pair";
     EXPECT_EQ(Cli(sprt + " --concurrency 3").out, un.out);
 }
 
