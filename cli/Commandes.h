@@ -8,3 +8,4 @@ void AjouterCommandeAnalyse(CLI::App& app, int& statut);   // analyse
 void AjouterCommandeBench(CLI::App& app, int& statut);     // bench
 void AjouterCommandesParties(CLI::App& app, int& statut);  // game, tournament
 void AjouterCommandeSolve(CLI::App& app, int& statut);     // solve
+void AjouterCommandesArene(CLI::App& app, int& statut);    // openings, match, replay, ladder

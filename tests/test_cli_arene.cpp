@@ -1,0 +1,197 @@
+// End-to-end checks of the arena's commands of brandovel-cli: a match alike whatever its
+// threads, shards merged into the whole match's output (also when GNU parallel runs them),
+// records that replay, bad input refused before any game.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lit(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Sortie {
+    int code;
+    std::string out, err;
+};
+
+class Arene : public testing::Test {
+  protected:
+    fs::path dossier =
+        fs::temp_directory_path() / ("brandovel-arene-" + std::to_string(::getpid()));
+
+    void SetUp() override { fs::create_directories(dossier); }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    fs::path Chemin(const std::string& nom) const { return dossier / nom; }
+
+    // A shell command line in which CLI stands for the program; the records carry a fixed date.
+    Sortie Shell(std::string ligne) {
+        for (std::size_t i; (i = ligne.find("CLI")) != std::string::npos;)
+            ligne.replace(i, 3, BRANDOVEL_CLI);
+        const std::string commande = "SOURCE_DATE_EPOCH=1797206400 sh -c '" + ligne + "' >" +
+                                     Chemin("out").string() + " 2>" + Chemin("err").string() +
+                                     " </dev/null";
+        const int statut = std::system(commande.c_str());
+        return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, Lit(Chemin("out")),
+                Lit(Chemin("err"))};
+    }
+    Sortie Cli(const std::string& arguments) { return Shell("CLI " + arguments); }
+};
+
+const std::string MATCH = "match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 6";
+
+TEST_F(Arene, MatchPareilSurDeuxFilsEtEnTranches) {
+    const Sortie seul = Cli(MATCH + " --records " + Chemin("a.txt").string());
+    ASSERT_EQ(seul.code, 0) << seul.err;
+    EXPECT_NE(seul.out.find("game 12 pair 6 Tulvane Dorvel result"), std::string::npos) << seul.out;
+    EXPECT_NE(seul.out.find("\npentanomial LL "), std::string::npos) << seul.out;
+    const Sortie deux = Cli(MATCH + " --concurrency 2 --records " + Chemin("b.txt").string());
+    ASSERT_EQ(deux.code, 0) << deux.err;
+    EXPECT_EQ(deux.out, seul.out);
+    EXPECT_EQ(Lit(Chemin("b.txt")), Lit(Chemin("a.txt")));
+    EXPECT_NE(Lit(Chemin("a.txt")).find("\ndate 2026-12-14\n"), std::string::npos);
+
+    // Three slices, merged in any order of files: the whole match's output, byte for byte.
+    for (const char* k : {"1", "2", "3"}) {
+        const Sortie t =
+            Cli(MATCH + " --shard " + k + "/3 --records " + Chemin(std::string("t") + k).string());
+        ASSERT_EQ(t.code, 0) << t.err;
+    }
+    EXPECT_EQ(Lit(Chemin("t2")).find("game 1\n"), std::string::npos) << "slice 2: pairs 2 and 5";
+    EXPECT_NE(Lit(Chemin("t2")).find("game 10\n"), std::string::npos);
+    const Sortie fusion = Cli("match --merge " + Chemin("t3").string() + " " +
+                              Chemin("t1").string() + " " + Chemin("t2").string());
+    ASSERT_EQ(fusion.code, 0) << fusion.err;
+    EXPECT_EQ(fusion.out, seul.out);
+
+    // A slice missing from the merge is said when it breaks a pair; two copies are refused.
+    const Sortie double_ =
+        Cli("match --merge " + Chemin("t1").string() + " " + Chemin("t1").string());
+    EXPECT_EQ(double_.code, 2);
+    EXPECT_NE(double_.err.find("twice"), std::string::npos) << double_.err;
+
+    // Every record replays; the final positions follow, one per game.
+    const Sortie rejeu = Cli("replay " + Chemin("a.txt").string());
+    EXPECT_EQ(rejeu.code, 0) << rejeu.err;
+    EXPECT_NE(rejeu.out.find("record 12 Tulvane Dorvel result"), std::string::npos);
+}
+
+TEST_F(Arene, TranchesJoueesParGnuParallel) {
+    ASSERT_EQ(std::system("command -v parallel >/dev/null"), 0)
+        << "GNU parallel is missing: scripts/setup installs it";
+    const Sortie entier = Cli(MATCH);
+    ASSERT_EQ(entier.code, 0) << entier.err;
+    const std::string r = Chemin("r").string();
+    const Sortie p =
+        Shell("parallel --will-cite CLI " + MATCH + " --shard {}/2 --records " + r +
+              "{}.txt \">\" /dev/null ::: 1 2 && CLI match --merge " + r + "1.txt " + r + "2.txt");
+    ASSERT_EQ(p.code, 0) << p.err;
+    EXPECT_EQ(p.out, entier.out);
+}
+
+TEST_F(Arene, RejeuNommeLeCoupIllegal) {
+    ASSERT_EQ(
+        Cli("match --first Dorvel --second Tulvane --count 2 --records " + Chemin("a.txt").string())
+            .code,
+        0);
+    std::string texte = Lit(Chemin("a.txt"));
+    // The second record's fifth move replaced by a man on the ball's cell.
+    std::size_t debut = texte.find("game 2\n");
+    ASSERT_NE(debut, std::string::npos);
+    std::size_t ligne = texte.find("!\n", debut) + 2;
+    for (int i = 0; i < 4; ++i)
+        ligne = texte.find('\n', ligne) + 1;
+    texte.replace(ligne, texte.find('\n', ligne) - ligne, "man 180");
+    std::ofstream(Chemin("faux.txt"), std::ios::binary) << texte;
+    const Sortie r = Cli("replay " + Chemin("faux.txt").string());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("record 2, move 5 (man 180) is not legal"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("record 1 "), std::string::npos) << "the records before it are shown";
+}
+
+TEST_F(Arene, SprtSArreteAvantLaFin) {
+    const std::string sprt =
+        "match --first Gusmir --second Simplet --count 12 --seed 2 --sprt 0 100";
+    const Sortie un = Cli(sprt);
+    ASSERT_EQ(un.code, 0) << un.err;
+    EXPECT_NE(un.out.find("sprt pair 1 llr "), std::string::npos) << un.out;
+    EXPECT_NE(un.out.find("sprt accepts H1 (elo 100.00) after "), std::string::npos) << un.out;
+    EXPECT_EQ(un.out.find("game 24 "), std::string::npos) << "stopped before the 12th pair";
+    EXPECT_EQ(Cli(sprt + " --concurrency 3").out, un.out);
+}
+
+TEST_F(Arene, EntreesRefuseesSansJouer) {
+    std::ofstream(Chemin("vide.txt")) << "nothing here\n";
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cas[] = {
+        {"match --first Nobody --second Gusmir", "unknown player 'Nobody'"},
+        {"match --first Humain --second Gusmir", "not a computer player"},
+        {"match --first Gusmir --second Dorvel --openings /nonexistent/o.txt", "/nonexistent"},
+        {"match --first Gusmir --second Dorvel --openings VIDE", "position 1"},
+        {"match --first Gusmir --second Dorvel --pairs 0", "--pairs"},
+        {"match --first Gusmir --second Dorvel --shard 3/2", "bad shard '3/2'"},
+        {"match --first Gusmir --second Dorvel --sprt 10 0", "ELO0 below ELO1"},
+        {"match --first Gusmir --second Dorvel --sprt 0 10 --shard 1/2", "not with --shard"},
+        {"match --first Gusmir", "--second"},
+        {"ladder Gusmir", "two players"},
+        {"ladder Gusmir Humain", "not a computer player"},
+        {"ladder Gusmir Dorvel gusmir", "named twice"},
+        {"openings --count 0", "--count"},
+    };
+    for (const auto& c : cas) {
+        std::string arguments = c.arguments;
+        if (const std::size_t i = arguments.find("VIDE"); i != std::string::npos)
+            arguments.replace(i, 4, Chemin("vide.txt").string());
+        const Sortie s = Cli(arguments);
+        EXPECT_EQ(s.code, 2) << arguments;
+        EXPECT_EQ(s.out, "") << arguments;
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << arguments << ": " << s.err;
+    }
+}
+
+TEST_F(Arene, OuverturesEtEchelle) {
+    const Sortie o = Cli("openings --count 3 --seed 4 --output " + Chemin("o.txt").string());
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(Cli("openings --count 3 --seed 4").out, Lit(Chemin("o.txt")));
+    // The file's first position serves `search`, the whole file `match`.
+    EXPECT_EQ(Cli("search --player Simplet --side left " + Chemin("o.txt").string()).code, 0);
+    const Sortie m =
+        Cli("match --first Simplet --second Welkamp --openings " + Chemin("o.txt").string());
+    ASSERT_EQ(m.code, 0) << m.err;
+    EXPECT_NE(m.out.find("game 6 pair 3 "), std::string::npos);
+    EXPECT_EQ(m.out.find("game 7 "), std::string::npos) << "one pair per opening by default";
+
+    const Sortie e =
+        Cli("ladder --openings " + Chemin("o.txt").string() + " Hurnavi Dorvel Simplet");
+    ASSERT_EQ(e.code, 0) << e.err;
+    EXPECT_NE(e.out.find("game 18 "), std::string::npos) << "3 pairings of 3 pairs";
+    EXPECT_NE(e.out.find("mean of the finite ratings at 0"), std::string::npos) << e.out;
+    // Best first: the ratings printed go down.
+    std::istringstream lignes(e.out.substr(e.out.find("\n1 ") + 1));
+    double avant = 1e9;
+    for (std::string rang, nom, elo; lignes >> rang >> nom >> elo;) {
+        const double v = elo == "inf" ? 1e8 : elo == "-inf" ? -1e8 : std::stod(elo);
+        EXPECT_LE(v, avant) << e.out;
+        avant = v;
+        std::string reste;
+        std::getline(lignes, reste);
+    }
+}
+
+} // namespace
