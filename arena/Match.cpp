@@ -9,17 +9,6 @@
 #include "PartieMachines.h"
 #include "Rejeu.h"
 
-const char* NomRaison(RaisonFin r) {
-    switch (r) {
-    case RaisonFin::BalleArrivee:
-        return "ball";
-    case RaisonFin::Temps:
-        return "time";
-    default:
-        return "moves";
-    }
-}
-
 PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     PartieJouee jouee{demande, {3, RaisonFin::Coups, 0}, {}};
     Enregistrement& e = jouee.enregistrement;

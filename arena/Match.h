@@ -25,8 +25,6 @@ struct PartieJouee {
     Enregistrement enregistrement; // dated by the caller
 };
 
-const char* NomRaison(RaisonFin r);
-
 // One game from `ouverture`, the left side first, with the game's own clocks and end rules
 // (the ball on a winning column or in a goal, a side's clock at 5 minutes, a draw after the
 // 301st move), each search on `moteur`.

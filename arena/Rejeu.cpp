@@ -56,18 +56,6 @@ bool ChercherChaine(const Damier& d, const Damier& apres, std::vector<int32_t>& 
 
 } // namespace
 
-int32_t TypeDuNom(const std::string& nom) {
-    auto minuscules = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return s;
-    };
-    const std::string t = minuscules(nom);
-    for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
-        if (t == minuscules(NomsJoueurs[k]) || t == std::to_string(k)) return k;
-    return -1;
-}
-
 bool JouerCoupNote(Damier& d, const CoupNote& coup, int32_t type, int32_t cote,
                    std::string& pourquoi) {
     const int32_t b = CaseBalle(d);
@@ -138,7 +126,7 @@ std::optional<CoupNote> CoupEntre(const Damier& avant, const Damier& apres) {
 Rejeu RejouerEnregistrement(const Enregistrement& e) {
     Rejeu r;
     r.final = e.depart;
-    const int32_t types[3] = {0, TypeDuNom(e.gauche), TypeDuNom(e.droit)};
+    const int32_t types[3] = {0, TypeDepuisNom(e.gauche), TypeDepuisNom(e.droit)};
     if (types[1] < 0 || types[2] < 0) {
         r.pourquoi = "unknown player '" + (types[1] < 0 ? e.gauche : e.droit) + "'";
         return r;

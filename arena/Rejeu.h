@@ -24,9 +24,6 @@ bool JouerCoupNote(Damier& d, const CoupNote& coup, int32_t type, int32_t cote,
 // a goal names the goal only: played again, it goes along the board's first line to it.
 std::optional<CoupNote> CoupEntre(const Damier& avant, const Damier& apres);
 
-// A player's kind from its name (any case) or kind number 0..7; -1 when unknown.
-int32_t TypeDuNom(const std::string& nom);
-
 // How a record's moves play out.
 struct Rejeu {
     bool legal = false;

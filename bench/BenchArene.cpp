@@ -5,14 +5,12 @@
 
 #include <vector>
 
-#include "Geometrie.h"
 #include "Match.h"
 #include "Ouvertures.h"
 
 namespace {
 
 void BM_MatchArene(benchmark::State& etat) {
-    InitialiseGeometrie(19);
     const std::vector<Damier> ouvertures = GenererOuvertures(8, 5, HOMMES_OUVERTURE);
     const std::vector<DemandePartie> demandes =
         PartiesDesPaires({1, 2, 3, 4, 5, 6, 7, 8}, Gusmir, Tulvane, ouvertures);

@@ -1,4 +1,5 @@
 #include "Commandes.h"
+#include "Console.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr int EXIT_ERREUR = 1;
-constexpr int EXIT_USAGE = 2;
-
 int Refus(const char* commande, const std::string& message) {
     std::fprintf(stderr, "brandovel-cli %s: %s\n", commande, message.c_str());
     return EXIT_USAGE;
@@ -32,7 +30,7 @@ int Refus(const char* commande, const std::string& message) {
 
 // A computer kind's number from its name, or -1 after saying why.
 int32_t KindDuNom(const char* commande, const std::string& nom) {
-    const int32_t k = TypeDuNom(nom);
+    const int32_t k = TypeDepuisNom(nom);
     if (k < 0)
         Refus(commande,
               "unknown player '" + nom +
@@ -232,7 +230,7 @@ int Fusionner(const OptionsMatch& o) {
                                       ", line " + std::to_string(lu.erreur->ligne) + ": " +
                                       lu.erreur->message);
         for (Enregistrement& e : lu.enregistrements) {
-            const int32_t g = TypeDuNom(e.gauche), d = TypeDuNom(e.droit);
+            const int32_t g = TypeDepuisNom(e.gauche), d = TypeDepuisNom(e.droit);
             if (e.partie <= 0 || g <= 0 || d <= 0)
                 return Refus("match", f + ": a record without its game number or with a "
                                           "player that is not a computer player");

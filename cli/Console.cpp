@@ -42,13 +42,6 @@ const CLI::Validator ValidateurCote(
 
 } // namespace
 
-int32_t TypeDepuisNom(const std::string& texte) {
-    const std::string t = Minuscules(texte);
-    for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
-        if (t == Minuscules(NomsJoueurs[k]) || t == std::to_string(k)) return k;
-    return -1;
-}
-
 int32_t CoteDepuisNom(const std::string& texte) {
     const std::string t = Minuscules(texte);
     if (t == "left" || t == "gauche" || t == "1") return CoteGauche;
@@ -83,15 +76,4 @@ bool LitPosition(const std::string& fichier, Damier& d) {
     }
     if (!ok) std::fprintf(stderr, "brandovel-cli: %s: %s\n", fichier.c_str(), erreur.c_str());
     return ok;
-}
-
-const char* NomRaison(RaisonFin r) {
-    switch (r) {
-    case RaisonFin::BalleArrivee:
-        return "ball";
-    case RaisonFin::Temps:
-        return "time";
-    default:
-        return "moves";
-    }
 }

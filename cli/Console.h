@@ -1,6 +1,6 @@
 #pragma once
 // What every command of brandovel-cli shares: its exit statuses, how player names, sides,
-// position files and numbers are taken from the command line, and how a game's end is named.
+// position files and numbers are taken from the command line.
 // Output formats are parsed by other programs: keep them exact.
 #include <CLI/CLI.hpp>
 
@@ -15,8 +15,6 @@
 constexpr int EXIT_ERREUR = 1; // a file that does not read, output that cannot be written
 constexpr int EXIT_USAGE = 2;  // wrong arguments
 
-// A player name (any case) or kind number; -1 when unknown.
-int32_t TypeDepuisNom(const std::string& texte);
 // left, gauche, 1 or right, droit, 2 (any case); -1 when unknown.
 int32_t CoteDepuisNom(const std::string& texte);
 
@@ -40,6 +38,3 @@ CLI::Option* OptionNombre(CLI::App* c, const std::string& nom, T& valeur, const 
 
 // Reads FILE ("-" for standard input); prints the reason and returns false when it fails.
 bool LitPosition(const std::string& fichier, Damier& d);
-
-// How a game ended, as the game and tournament lines write it: ball, time or moves.
-const char* NomRaison(RaisonFin r);

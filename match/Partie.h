@@ -11,6 +11,9 @@ constexpr int32_t AUCUNE_CASE = -1;
 
 enum class RaisonFin : int32_t { BalleArrivee, Temps, Coups }; // the ball on its column or goal
 
+// How a game ended, as the console's lines and the game records write it: ball, time or moves.
+const char* NomRaison(RaisonFin r);
+
 struct IssuePartie {
     int32_t resultat; // 1 left won, 2 right won, 3 drawn
     RaisonFin raison;

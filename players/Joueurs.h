@@ -2,6 +2,7 @@
 // The roster: everything that tells one kind of player from another, in one table. The literal
 // engine, the fast engine, the window's menus and the console all read it.
 #include <cstdint>
+#include <string_view>
 
 constexpr int32_t VICTOIRE = 1000000;     // a position won for the side searched for
 constexpr int32_t MAX_SUCCESSEURS = 1000; // a node keeps the first 1000 of its successors
@@ -74,3 +75,6 @@ constexpr const FicheJoueur& FicheDe(int32_t type) {
 }
 
 extern const char* const NomsJoueurs[NOMBRE_TYPES];
+
+// A kind from its name (any case) or its number 0..7; -1 when neither.
+int32_t TypeDepuisNom(std::string_view texte);
