@@ -7,7 +7,7 @@
 #include <exception>
 #include <string_view>
 
-#include "FenetreKorvanet.h"
+#include "TBrandovel.h"
 #include "Traductions.h"
 #include "Version.h"
 

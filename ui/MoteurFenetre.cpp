@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-MoteurFenetre::MoteurFenetre() {
+MoteurFenetre::MoteurFenetre(AvantRecherche avantRecherche)
+    : avantRecherche_(std::move(avantRecherche)) {
     if (::pipe2(tube_, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("no pipe for the engine's thread");
     veille_ = std::make_unique<QSocketNotifier>(tube_[0], QSocketNotifier::Read);
@@ -58,7 +59,7 @@ void MoteurFenetre::Boucle() {
             d = std::move(*demande_);
             demande_.reset();
         }
-        if (avantRecherche) avantRecherche();
+        if (avantRecherche_) avantRecherche_(*d.arret);
         if (d.arret->load()) continue;
         d.requete.arret = d.arret.get();
         const Reponse reponse = chercheur_.Chercher(d.requete);

@@ -21,7 +21,11 @@
 
 class MoteurFenetre {
   public:
-    MoteurFenetre();
+    // Called on the engine's thread before each search, with that search's stop flag: tests
+    // hold a search with it, and a hold ends once the flag is set (a cancel, the window's end).
+    using AvantRecherche = std::function<void(const std::atomic<bool>& arret)>;
+
+    explicit MoteurFenetre(AvantRecherche avantRecherche = {});
     // Cancels the search under way and waits for the thread to end.
     ~MoteurFenetre();
     MoteurFenetre(const MoteurFenetre&) = delete;
@@ -32,10 +36,6 @@ class MoteurFenetre {
     void Chercher(const Requete& requete, std::function<void(const Reponse&)> suite);
     // Stops the search under way, if any; its answer never arrives.
     void Annuler();
-
-    // Called on the engine's thread before each search (tests hold a search with it). Set it
-    // while no search is under way.
-    std::function<void()> avantRecherche;
 
   private:
     struct Demande {
@@ -65,6 +65,9 @@ class MoteurFenetre {
     std::optional<Demande> demande_;
     std::optional<Resultat> resultat_;
     bool fin_ = false;
+
+    // Given before the thread starts, read by it alone.
+    const AvantRecherche avantRecherche_;
 
     // The engine's thread only. The window's search has the machine to itself: a long one
     // takes both cores.

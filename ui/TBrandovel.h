@@ -5,34 +5,34 @@
 // Affichage. Work that needs the engine (a reply, a computer game, the tournament) runs as a
 // Deroulement answered by the worker: meanwhile the window paints and drops the user's input,
 // and a close request stops it.
+//
+// Its controls are built by ControlesFenetre.cpp; its handlers are in TBrandovelCommandes.cpp.
+// Tests reach it through AccesFenetre.h and the controls' object names.
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
 #include "Affichage.h"
+#include "ControlesFenetre.h"
 #include "Deroulement.h"
 #include "HistoriquePartie.h"
 #include "MoteurFenetre.h"
 #include "Partie.h"
 #include "VueDamier.h"
 
-class QAction;
 class QDialog;
 class QFileDialog;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
 
 class TBrandovel : public QMainWindow, public Affichage {
   public:
     // Builds the controls, loads the pictures (throws std::runtime_error when one is missing)
-    // and sets up the first game.
-    explicit TBrandovel(QWidget* parent = nullptr);
+    // and sets up the first game. `avantRecherche` goes to the engine worker.
+    explicit TBrandovel(MoteurFenetre::AvantRecherche avantRecherche = {},
+                        QWidget* parent = nullptr);
     ~TBrandovel() override;
 
-    // Affichage
+    // Affichage: what the controller and the runs ask of the window.
     void DessinerDamier() override;
     void MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) override;
     void AfficherPlateau() override;
@@ -45,13 +45,19 @@ class TBrandovel : public QMainWindow, public Affichage {
     void DebutPartieTournoi(int32_t numero) override;
     void FinTournoi(const ResultatsTournoi& resultats, bool ecrit) override;
 
-    // The game shown, and whether engine work is under way (input is dropped meanwhile).
-    Partie& Jeu() { return partie_; }
-    bool Occupe() const { return occupe_; }
-    MoteurFenetre& MoteurDeLaFenetre() { return *moteur_; }
+  protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
 
-    // Handlers
+  private:
+    friend class AccesFenetre;
+
+    void Relier(); // every control and menu entry to its handler
+
+    // Handlers, by the names the game gives them.
     void IntersectionClickeeSouris(int x, int y);
+    void ButClicke(void (*clic)(Partie&, Affichage&));
+    void NouveauClickBouton();
     void CoupTermineClickBouton();
     void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries
     void Quitter1Click();
@@ -64,45 +70,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     void ConseilClick();
     void ReglesClick();
     void AProposClick();
-    const HistoriquePartie& Historique() const { return historique_; }
 
-    // Controls, by the names the game gives them.
-    QPushButton* Nouveau;
-    QPushButton* LancerPartie;
-    QPushButton* CoupTermine;
-    ImageControle* ImageGoban;
-    ImageControle* ButGauche;
-    ImageControle* ButDroit;
-    QLabel *Label1, *Label5, *NomJoueurGauche, *NomJoueurDroit, *TempsGauche, *Temps, *TempsDroit,
-        *EvalGauche, *Label2, *EvalDroite;
-    QLabel *Label8, *Label6, *Label7, *Label9, *Label10, *Label11, *Label12;
-    QLabel *ScoreSimplet, *ScoreTulvane, *ScoreDorvel, *ScoreGusmir, *ScoreWelkamp, *ScoreHurnavi,
-        *ScoreIntrospect;
-    QMenuBar* MainMenu1;
-    QMenu *Fichier1, *JoueurGauche1, *JoueurDroit1, *Tournoi1, *Parametres1;
-    QAction *Ouvrir1, *EnregistrerPartie1, *OuvrirPosition1, *EnregistrerPosition1, *Quitter1;
-    QAction* EntreesJoueurs[3][8]; // [side][kind]: Humain1, Joueur11 … Introspect2
-    QAction* ActiverTournoi1;
-    QAction *N1000Noeuds1, *N10000Noeuds1, *N100000Noeuds1, *AlphaBeta1, *PNSearch1,
-        *N01SecondesParCoup1, *N05SecondesparCoup1, *N1SecondeparCoup1, *Son1;
-    QMenu *Coup1, *Aide1;
-    QAction *AnnulerCoup1, *Conseil1, *Regles1, *APropos1;
-    QDialog* DialogueRegles = nullptr; // made when first asked for
-    QDialog* DialogueAPropos = nullptr;
-    QFileDialog* OpenDialog1;
-    QFileDialog* SaveDialog1;
-
-    std::unique_ptr<VueDamier> Vue;
-
-  protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
-
-  private:
-    QLabel* Etiquette(int x, int y, const char* texte, const char* nom);
-    static void Legende(QLabel* label, const QString& texte);
-    QMenu* Menu(const char* titre, const char* nom);
-    QAction* Entree(QMenu* menu, const char* texte, const char* nom);
     // Starts engine work: input is dropped until it ends; `etat` goes to the status bar.
     void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {});
     void Avancer(); // asks the worker for the next search, or ends the work
@@ -113,6 +81,11 @@ class TBrandovel : public QMainWindow, public Affichage {
     void ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action);
     void ActualiserCoup(); // the "Coup" entries enabled when they can act
 
+    ControlesFenetre c_;
+    std::unique_ptr<VueDamier> vue_;
+    QDialog* dialogueRegles_ = nullptr; // made when first asked for
+    QDialog* dialogueAPropos_ = nullptr;
+
     Partie partie_;
     HistoriquePartie historique_;
     QString etatFinal_;           // what the status bar says once the run is over
@@ -121,12 +94,10 @@ class TBrandovel : public QMainWindow, public Affichage {
     std::unique_ptr<Deroulement> travail_;
     bool occupe_ = false;
     bool dansPrendre_ = false; // an answer is being played (it may show a message box)
-    bool ferme_ = false;       // a close request came: no further search
+    bool ferme_ = false;       // a close request came during this run: no further search
     int32_t partieTournoi_ = 0;
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can
 // answer them. It returns the file name chosen, or an empty string when cancelled.
-#include <functional>
-class QString;
 extern std::function<QString(QFileDialog&)> ExecuterDialogue;

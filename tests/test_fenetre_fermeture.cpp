@@ -1,0 +1,149 @@
+// A close request during engine work (a reply, a game between computers, the tournament) stops
+// it where it stands: the held search lets go through its stop flag, nothing half done is
+// played or written, and the window is free again. "Quitter" is the same close.
+#include <QApplication>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "FenetreEssai.h"
+
+using essai::Attendre;
+using essai::Fenetre;
+namespace fs = std::filesystem;
+
+namespace {
+
+int Hommes(const Damier& d) {
+    int n = 0;
+    for (int32_t i = 0; i < NombreCases; ++i)
+        n += EtatCase(d, i) == Pierre;
+    return n;
+}
+
+// Sees the close events the window receives.
+struct Fermetures : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close) ++n;
+        return false;
+    }
+};
+
+} // namespace
+
+// The search the reply waits for is cancelled, and its answer is never played: a hint asked
+// afterwards goes through the same worker, so an answer of the cancelled search would have
+// come before it. Shown again, the window answers the next move.
+TEST_F(Fenetre, FermeturePendantLaReponse) {
+    f->show();
+    Jeu().joueurDroit = Hurnavi;
+    loquet->Armer();
+    QTest::mouseClick(&Image("ImageGoban"), Qt::LeftButton, {}, QPoint(15 + 25 * 15, 15 + 25 * 15));
+    ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
+    const Damier pose = Jeu().position;
+    EXPECT_EQ(Hommes(pose), 1) << "the human's man, and no reply yet";
+    EXPECT_EQ(f->statusBar()->currentMessage(), "Hurnavi reflechit...");
+
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(Occupe()) << "the run is dropped at once";
+    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_EQ(Jeu().position, pose) << "the cancelled reply was not played";
+
+    f->show();
+    Clique(XY(3, 3));
+    EXPECT_EQ(Hommes(Jeu().position), 3) << "two men of the human's and one reply";
+    EXPECT_TRUE(messages.empty());
+}
+
+// A game between computers stopped by a close is left as it stands. The close belongs to the
+// run it stopped: the window shown again plays a later game to its end.
+TEST_F(Fenetre, FermeturePendantUnePartieEntreMachines) {
+    f->show();
+    EntreeJoueur(CoteGauche, Hurnavi).trigger();
+    EntreeJoueur(CoteDroit, Hurnavi).trigger();
+    loquet->Armer(3); // three moves played, the fourth search held
+    QTest::mouseClick(&Bouton("LancerPartie"), Qt::LeftButton);
+    ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
+    EXPECT_EQ(f->statusBar()->currentMessage(), "Partie : Hurnavi contre Hurnavi, coup 3");
+    const Damier pendant = Jeu().position;
+
+    f->close();
+    EXPECT_FALSE(Occupe());
+    ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
+    EXPECT_TRUE(Jeu().enCours) << "stopped, not finished";
+    EXPECT_EQ(Jeu().position, pendant);
+    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty()) << "no summary of a stopped game";
+
+    f->show();
+    Appuie("Nouveau");
+    Appuie("LancerPartie");
+    EXPECT_FALSE(Jeu().enCours) << "the later game is played to its end";
+    EXPECT_GT(Jeu().issue.coups, 3);
+    EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Partie terminee : "))
+        << f->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(messages.empty());
+}
+
+// A tournament stopped by a close writes nothing: the results file of an earlier tournament
+// stays as it was.
+TEST_F(Fenetre, FermeturePendantLeTournoi) {
+    const essai::DossierTemporaire dossier("brandovel-ui-fermeture");
+    const std::string ancien = "an earlier tournament's results\n";
+    std::ofstream(dossier.chemin / "ResultaTournoi", std::ios::binary) << ancien;
+    f->show();
+    {
+        const essai::DossierCourant ici(dossier.chemin);
+        loquet->Armer(40); // some way into the tournament
+        Action("ActiverTournoi1").trigger();
+        ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
+        EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Tournoi : partie "))
+            << f->statusBar()->currentMessage().toStdString();
+        f->close();
+        EXPECT_FALSE(Occupe());
+        ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
+    }
+    EXPECT_EQ(essai::Lit(dossier.chemin / "ResultaTournoi"), ancien)
+        << "nothing half done is written";
+    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(messages.empty());
+}
+
+// "Quitter" closes the window, as its close button does: during a reply the search is
+// cancelled; and the program's event loop ends with status 0, its normal way out.
+TEST_F(Fenetre, QuitterFermeLaFenetre) {
+    Fermetures fermetures;
+    f->installEventFilter(&fermetures);
+    f->show();
+    Jeu().joueurDroit = Hurnavi;
+    loquet->Armer();
+    QTest::mouseClick(&Image("ImageGoban"), Qt::LeftButton, {}, QPoint(15, 15));
+    ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
+    Action("Quitter1").trigger();
+    EXPECT_EQ(fermetures.n, 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(Occupe());
+    ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
+
+    // As in the program: the last window closed ends the event loop.
+    f->show();
+    QApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, f.get(), [this] { Action("Quitter1").trigger(); });
+    QTimer garde; // a "Quitter" that does not end the loop fails here instead of hanging
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] { QApplication::exit(1); });
+    garde.start(std::chrono::minutes(1));
+    const int statut = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(statut, 0);
+    EXPECT_EQ(fermetures.n, 2);
+    EXPECT_FALSE(f->isVisible());
+    f->removeEventFilter(&fermetures);
+}

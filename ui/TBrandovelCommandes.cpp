@@ -1,0 +1,258 @@
+// The window's handlers: what each control and menu entry does.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "Conseil.h"
+#include "Controleur.h"
+#include "PartieMachines.h"
+#include "Pixels.h"
+#include "PositionTexte.h"
+#include "TBrandovel.h"
+#include "TextesFenetre.h"
+#include "Tournoi.h"
+#include "Version.h"
+
+std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue) {
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().constFirst();
+};
+
+namespace {
+const char* const FiltrePositions = "Korv files (*.korv)";
+
+// The hint as a run of one search: the adviser's choice goes to `montrer`, nothing is played.
+class ConseilFenetre : public Deroulement {
+  public:
+    ConseilFenetre(const Partie& p, std::function<void(const Reponse&)> montrer)
+        : p_(p), montrer_(std::move(montrer)) {}
+    bool Besoin(Requete& r) override {
+        if (fait_) return false;
+        r = RequeteConseil(p_);
+        return true;
+    }
+    void Prendre(const Reponse& r) override {
+        fait_ = true;
+        montrer_(r);
+    }
+
+  private:
+    const Partie& p_;
+    std::function<void(const Reponse&)> montrer_;
+    bool fait_ = false;
+};
+
+// A dialog of `contenu` over a row of one button, which closes it.
+QDialog* Dialogue(QWidget* parent, const char* nom, const char* titre, QWidget* contenu,
+                  QDialogButtonBox::StandardButton bouton) {
+    auto* d = new QDialog(parent);
+    d->setObjectName(QString::fromLatin1(nom));
+    d->setWindowTitle(QString::fromLatin1(titre));
+    contenu->setParent(d);
+    auto* boutons = new QDialogButtonBox(bouton, d);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    auto* disposition = new QVBoxLayout(d);
+    disposition->addWidget(contenu);
+    disposition->addWidget(boutons);
+    return d;
+}
+
+void Montrer(QDialog* d) {
+    d->show();
+    d->raise();
+}
+
+} // namespace
+
+void TBrandovel::Relier() {
+    c_.ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
+    c_.ButGauche->SurClic = [this] { ButClicke(ButGaucheClicke); };
+    c_.ButDroit->SurClic = [this] { ButClicke(ButDroitClicke); };
+    connect(c_.Nouveau, &QPushButton::clicked, this, &TBrandovel::NouveauClickBouton);
+    connect(c_.CoupTermine, &QPushButton::clicked, this, &TBrandovel::CoupTermineClickBouton);
+    connect(c_.LancerPartie, &QPushButton::clicked, this, &TBrandovel::LancerPartieClickBouton);
+    const std::pair<QAction * ControlesFenetre::*, void (TBrandovel::*)()> entrees[] = {
+        {&ControlesFenetre::Quitter1, &TBrandovel::Quitter1Click},
+        {&ControlesFenetre::ActiverTournoi1, &TBrandovel::ActiverTournoiClickMenu},
+        {&ControlesFenetre::OuvrirPosition1, &TBrandovel::OuvrirPosition1Click},
+        {&ControlesFenetre::EnregistrerPosition1, &TBrandovel::EnregistrerPosition1Click},
+        {&ControlesFenetre::AnnulerCoup1, &TBrandovel::AnnulerCoupClick},
+        {&ControlesFenetre::Conseil1, &TBrandovel::ConseilClick},
+        {&ControlesFenetre::Regles1, &TBrandovel::ReglesClick},
+        {&ControlesFenetre::APropos1, &TBrandovel::AProposClick},
+    };
+    for (const auto& [entree, gestionnaire] : entrees)
+        connect(c_.*entree, &QAction::triggered, this, gestionnaire);
+    for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+        for (int32_t type = 0; type < NOMBRE_TYPES; ++type)
+            connect(c_.EntreesJoueurs[cote][type], &QAction::triggered, this,
+                    [this, cote, type] { JoueurClick(cote, type); });
+}
+
+// ---- the game's own controls ----
+
+void TBrandovel::IntersectionClickeeSouris(int x, int y) {
+    ActionHumaine([&] { return IntersectionClickee(partie_, *this, CaseDuPoint(x, y)); });
+}
+
+void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
+    ActionHumaine([&] {
+        clic(partie_, *this);
+        return std::unique_ptr<Deroulement>();
+    });
+}
+
+void TBrandovel::NouveauClickBouton() {
+    Agir();
+    NouveauClick(partie_, *this);
+    historique_.Effacer();
+    ActualiserCoup();
+}
+
+void TBrandovel::CoupTermineClickBouton() {
+    ActionHumaine([&] { return CoupTermineClick(partie_, *this); });
+}
+
+void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
+    partie_.Joueur(cote) = type;
+    AfficherNomsJoueurs();
+    for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
+        c_.EntreesJoueurs[cote][k]->setChecked(k == type);
+}
+
+// One way out: the window's close, as the window system's close button does.
+void TBrandovel::Quitter1Click() {
+    close();
+}
+
+void TBrandovel::LancerPartieClickBouton() {
+    Agir();
+    const bool deuxMachines = partie_.joueurGauche > 0 && partie_.joueurDroit > 0;
+    std::unique_ptr<Deroulement> travail = LancerPartieClick(partie_, *this);
+    if (!travail) return;
+    historique_.Effacer(); // the computers' moves are not the human's to take back
+    partieMachines_ = deuxMachines;
+    Lancer(std::move(travail));
+}
+
+void TBrandovel::ActiverTournoiClickMenu() {
+    Agir();
+    // 42 games are not played for a results file that cannot be written.
+    const char* const fichier = "ResultaTournoi";
+    if (!EssaiEcriture(fichier, TexteResultatsTournoi(ResultatsTournoi{}).size())) {
+        AfficherMessage("Impossible d'ecrire ResultaTournoi!");
+        return;
+    }
+    historique_.Effacer();
+    ActualiserCoup();
+    Lancer(ActiverTournoi1Click(partie_, *this, fichier));
+}
+
+void TBrandovel::OuvrirPosition1Click() {
+    Agir();
+    c_.OpenDialog1->setNameFilter(FiltrePositions);
+    c_.OpenDialog1->selectFile("goban.gob");
+    const QString nom = ExecuterDialogue(*c_.OpenDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    // The reader changes the position only when the whole file is a valid one.
+    ResultatLecture resultat;
+    std::string erreur;
+    if (!LitDamierNom(partie_.position, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
+        std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
+        if (resultat == ResultatLecture::Illisible) AfficherMessage("Position illisible!");
+        return; // the game goes on unchanged
+    }
+    partie_.modeSaut = false;
+    partie_.sautEffectue = false;
+    partie_.enCours = true;
+    historique_.Effacer();
+    ActualiserCoup();
+    DessinerDamier();
+    AfficherPlateau();
+}
+
+void TBrandovel::EnregistrerPosition1Click() {
+    c_.SaveDialog1->setNameFilter(FiltrePositions);
+    c_.SaveDialog1->selectFile("korvanet.korv");
+    // A finished game's ball is in a goal: its file would have no ball and could not be
+    // opened again, so it is not written.
+    if (!EstIntersection(CaseBalle(partie_.position))) {
+        AfficherMessage("Partie terminee: balle dans un but, position non enregistree!");
+        return;
+    }
+    const QString nom = ExecuterDialogue(*c_.SaveDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    if (!EcritDamierNom(partie_.position, QFile::encodeName(nom).constData()))
+        AfficherMessage("Impossible d'ecrire la position!");
+}
+
+// ---- Coup and Aide ----
+
+void TBrandovel::AnnulerCoupClick() {
+    if (occupe_) return;
+    Agir();
+    if (!historique_.Annuler(partie_)) return;
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+}
+
+void TBrandovel::ConseilClick() {
+    if (occupe_) return;
+    Agir();
+    if (!partie_.enCours) {
+        statusBar()->showMessage("Pas de conseil : la partie est terminee");
+        return;
+    }
+    const int32_t cote = CoteAuTrait(partie_);
+    auto montrer = [this, cote](const Reponse& r) {
+        const int32_t c = CaseConseillee(partie_, r);
+        if (c != AUCUNE_CASE) vue_->MarquerConseil(c);
+        etatFinal_ = TexteConseil(cote, r, c);
+    };
+    Lancer(std::make_unique<ConseilFenetre>(partie_, std::move(montrer)),
+           QString("Conseil : %1 reflechit...").arg(NomsJoueurs[JOUEUR_CONSEIL]));
+}
+
+void TBrandovel::ReglesClick() {
+    if (!dialogueRegles_) {
+        auto* texte = new QTextBrowser;
+        texte->setObjectName("TexteRegles");
+        QFile fichier(":/docs/regles.md");
+        if (fichier.open(QIODevice::ReadOnly))
+            texte->setMarkdown(QString::fromUtf8(fichier.readAll()));
+        dialogueRegles_ =
+            Dialogue(this, "DialogueRegles", "Regles du jeu", texte, QDialogButtonBox::Close);
+        dialogueRegles_->resize(560, 520);
+    }
+    Montrer(dialogueRegles_);
+}
+
+void TBrandovel::AProposClick() {
+    if (!dialogueAPropos_) {
+        auto* texte = new QLabel(
+            QString("<b>Brandovel %1</b><br>%2<br><br>Licence : GPL-3.0-or-later<br>%3")
+                .arg(BRANDOVEL_VERSION,
+                     "Jeu de strategie a deux : menez la balle a travers le goban en sautant "
+                     "par-dessus des lignes de pions.",
+                     BRANDOVEL_DATE_VERSION));
+        texte->setObjectName("TexteAPropos");
+        texte->setWordWrap(true);
+        dialogueAPropos_ =
+            Dialogue(this, "DialogueAPropos", "A propos de Brandovel", texte, QDialogButtonBox::Ok);
+    }
+    Montrer(dialogueAPropos_);
+}

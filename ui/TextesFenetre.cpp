@@ -1,0 +1,74 @@
+#include "TextesFenetre.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "Conseil.h"
+#include "Tournoi.h"
+
+namespace {
+
+QString Nom(int32_t type) {
+    return QString::fromLatin1(NomsJoueurs[type]);
+}
+
+QString NomCote(int32_t cote) {
+    return cote == CoteGauche ? "gauche" : "droit";
+}
+
+// An intersection as the user counts it: column and row from the top left.
+QString Lieu(int32_t c) {
+    if (c == BUT_GAUCHE) return "dans le but gauche";
+    if (c == BUT_DROIT) return "dans le but droit";
+    return QString("en colonne %1, ligne %2").arg(Colonne[c]).arg(Ligne[c]);
+}
+
+} // namespace
+
+QString TexteReflexion(const Partie& p) {
+    return QString("%1 reflechit...").arg(Nom(p.joueurDroit > 0 ? p.joueurDroit : p.joueurGauche));
+}
+
+QString TexteCoupMachine(const Partie& p, int32_t partieTournoi, int32_t numero) {
+    if (partieTournoi > 0)
+        return QString("Tournoi : partie %1/%2, %3 contre %4, coup %5")
+            .arg(partieTournoi)
+            .arg(PARTIES_TOURNOI)
+            .arg(Nom(p.joueurGauche), Nom(p.joueurDroit))
+            .arg(numero);
+    return QString("Partie : %1 contre %2, coup %3")
+        .arg(Nom(p.joueurGauche), Nom(p.joueurDroit))
+        .arg(numero);
+}
+
+QString BilanPartie(const Partie& p) {
+    const IssuePartie& i = p.issue;
+    if (i.resultat != CoteGauche && i.resultat != CoteDroit)
+        return QString("Partie terminee : nulle apres %1 coups").arg(i.coups);
+    return QString("Partie terminee : %1 (%2) gagne, %3, %4 coups")
+        .arg(Nom(p.Joueur(i.resultat)), NomCote(i.resultat),
+             i.raison == RaisonFin::Temps ? "au temps" : "balle au but")
+        .arg(i.coups);
+}
+
+QString BilanTournoi(const ResultatsTournoi& resultats, bool ecrit) {
+    if (!ecrit) return "Tournoi termine : ResultaTournoi non ecrit";
+    // The first by points; ties are named together.
+    int32_t meilleurs = 0;
+    for (int32_t k = 1; k < NOMBRE_TYPES; ++k)
+        meilleurs = std::max(meilleurs, resultats.points[k]);
+    QStringList premiers;
+    for (int32_t k = 1; k < NOMBRE_TYPES; ++k)
+        if (resultats.points[k] == meilleurs) premiers << Nom(k);
+    return QString("Tournoi termine : ResultaTournoi ecrit, %1 %2 avec %3 points")
+        .arg(premiers.join(" et "), premiers.size() > 1 ? "premiers" : "premier")
+        .arg(meilleurs);
+}
+
+QString TexteConseil(int32_t cote, const Reponse& r, int32_t marque) {
+    const QString tete =
+        QString("Conseil de %1 pour le joueur %2 : ").arg(Nom(JOUEUR_CONSEIL), NomCote(cote));
+    if (marque == AUCUNE_CASE) return tete + "aucun coup";
+    return tete + (CaseBalle(r.choisi) == marque ? "la balle " : "un pion ") + Lieu(marque);
+}

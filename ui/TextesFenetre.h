@@ -1,0 +1,22 @@
+#pragma once
+// What the window's status bar says, from the game alone: plain functions, no control.
+#include <QString>
+
+#include <cstdint>
+
+#include "Chercher.h"
+#include "Partie.h"
+
+struct ResultatsTournoi;
+
+// The computer's reply under way: who is thinking.
+QString TexteReflexion(const Partie& p);
+// A computer's move `numero` of the run, in game `partieTournoi` of the tournament (0: none).
+QString TexteCoupMachine(const Partie& p, int32_t partieTournoi, int32_t numero);
+// How the game between computers just played ended.
+QString BilanPartie(const Partie& p);
+// The tournament's end: the results file written or not, and who came first.
+QString BilanTournoi(const ResultatsTournoi& resultats, bool ecrit);
+// The adviser's answer `r` for side `cote`; `marque` is where the hint's ring goes, or
+// AUCUNE_CASE when it has nothing to play.
+QString TexteConseil(int32_t cote, const Reponse& r, int32_t marque);
