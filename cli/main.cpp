@@ -23,7 +23,6 @@
 #include "Analyse.h"
 #include "Balayage.h"
 #include "Chercher.h"
-#include "MoteurRapide.h"
 #include "Partie.h"
 #include "PartieMachines.h"
 #include "PositionTexte.h"
@@ -186,8 +185,8 @@ std::string LigneTexte(const analyse::Iteration& it) {
     char secondes[32];
     std::snprintf(secondes, sizeof secondes, " seconds %.3f line", it.secondes);
     texte += secondes;
-    for (const analyse::CoupEcrit& coup : it.ligne)
-        texte += ' ' + analyse::TexteCoup(coup);
+    for (const CoupNote& coup : it.ligne)
+        texte += ' ' + TexteCoup(coup);
     return texte + '\n';
 }
 
@@ -202,7 +201,7 @@ std::string LigneJson(const analyse::Iteration& it) {
     std::snprintf(secondes, sizeof secondes, ",\"seconds\":%.3f", it.secondes);
     texte += ",\"nodes\":" + std::to_string(it.noeuds) + secondes + ",\"line\":[";
     for (std::size_t i = 0; i < it.ligne.size(); ++i)
-        texte += (i > 0 ? ",\"" : "\"") + analyse::TexteCoup(it.ligne[i]) + '"';
+        texte += (i > 0 ? ",\"" : "\"") + TexteCoup(it.ligne[i]) + '"';
     return texte + "]}\n";
 }
 
@@ -213,7 +212,7 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     const int32_t type = o.joueur.empty() ? JoueurLePlusFort : TypeDepuisNom(o.joueur);
     Damier d{};
     if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
-    if (!MoteurRapide::SaitChercher({d, cote, type})) {
+    if (!SaitChercherRapide({d, cote, type})) {
         std::fprintf(stderr,
                      "brandovel-cli: %s: a stray ball or a cell in no known state: "
                      "only search takes such a position\n",
@@ -239,7 +238,7 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
                         chrono ? &arret : nullptr, chrono, [&](const analyse::Iteration& it) {
                             std::fputs((o.json ? LigneJson(it) : LigneTexte(it)).c_str(), stdout);
                             std::fflush(stdout);
-                            meilleur = it.ligne.empty() ? "" : analyse::TexteCoup(it.ligne[0]);
+                            meilleur = it.ligne.empty() ? "" : TexteCoup(it.ligne[0]);
                         });
     if (chrono) {
         {

@@ -13,22 +13,21 @@
 #include "Aides.h"
 #include "Analyse.h"
 #include "Chercher.h"
-#include "MoteurRapide.h"
 #include "Plateaux.h"
 
 namespace {
 
 // The position after `coup` from p, by the board's own rules: a man placed, or the ball's jumps
 // one landing after the other (each must be a jump the rules allow).
-bool Rejouer(Damier& p, const analyse::CoupEcrit& coup) {
-    if (coup.pose != rapide::AUCUN) {
+bool Rejouer(Damier& p, const CoupNote& coup) {
+    if (coup.pose >= 0) {
         if (EtatCase(p, coup.pose) != Vide) return false;
         PoserPierre(p, coup.pose);
         return true;
     }
-    if (coup.parcours.size() < 2 || coup.parcours[0] != CaseBalle(p)) return false;
-    for (std::size_t i = 1; i < coup.parcours.size(); ++i) {
-        const int32_t b = coup.parcours[i - 1], c = coup.parcours[i];
+    if (coup.chemin.size() < 2 || coup.chemin[0] != CaseBalle(p)) return false;
+    for (std::size_t i = 1; i < coup.chemin.size(); ++i) {
+        const int32_t b = coup.chemin[i - 1], c = coup.chemin[i];
         bool saute = false;
         for (int32_t j = 0; j < 8 && !saute && b < CASES_MAX; ++j) {
             const int32_t s = DirectionsSaut[j];
@@ -52,12 +51,11 @@ void VerifieLigne(const Damier& racine, int32_t type, int32_t cote, const analys
         const std::vector<Damier> successeurs =
             SuccesseursLitteraux(p, type, cote, static_cast<int32_t>(ply));
         ASSERT_TRUE(Rejouer(p, it.ligne[ply]))
-            << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
-            << "' cannot be played";
+            << quoi << ": move " << ply << " '" << TexteCoup(it.ligne[ply]) << "' cannot be played";
         bool trouve = false;
         for (const Damier& s : successeurs)
             trouve = trouve || s == p;
-        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
+        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '" << TexteCoup(it.ligne[ply])
                             << "' is no successor";
     }
     if (it.coup) {
@@ -89,7 +87,7 @@ TEST(Analyse, ALaProfondeurDuJoueurCommeChercher) {
             for (int32_t type = Simplet; type <= Introspect; ++type)
                 for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
                     const Requete r{p, cote, type};
-                    if (!MoteurRapide::SaitChercher(r)) continue;
+                    if (!SaitChercherRapide(r)) continue;
                     const std::string quoi = std::string(f.nom) + " #" + std::to_string(i) + ", " +
                                              NomsJoueurs[type] + " side " + std::to_string(cote);
                     const int32_t profondeur = FicheDe(type).profondeur;
@@ -116,7 +114,7 @@ TEST(Analyse, IssueDecideeALaPremiereProfondeur) {
             const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
             for (const int32_t type : {Dorvel, Gusmir})
                 for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-                    if (!MoteurRapide::SaitChercher({p, cote, type})) continue;
+                    if (!SaitChercherRapide({p, cote, type})) continue;
                     const auto its = Analyse(*analyseur, p, cote, type, FicheDe(type).profondeur);
                     for (const analyse::Iteration& it : its) {
                         const bool decidee = it.valeur >= VICTOIRE || it.valeur <= -VICTOIRE;

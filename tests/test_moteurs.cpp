@@ -75,26 +75,28 @@ Damier Garde() {
 TEST(Moteurs, PorteesCoupeesParLaGarde) {
     MoteurRapide moteur;
     const Damier garde = Garde();
-    PorteeMax(garde);
-    ASSERT_EQ(SautsDernierePortee, PORTEE_SAUTS_MAX) << "the guard cuts this board's walk";
+    litteral::PorteeMax(garde);
+    ASSERT_EQ(litteral::SautsDernierePortee, litteral::PORTEE_SAUTS_MAX)
+        << "the guard cuts this board's walk";
     const Genere liste(garde, Tulvane, CoteGauche);
     ASSERT_EQ(liste.n(), MAX_SUCCESSEURS) << "the cap is reached";
     const int32_t n = Long() ? liste.n() : 12;
     for (int32_t type : {Tulvane, Introspect})
         for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-            JoueurGauche = JoueurDroit = type;
-            CoteMoteur = cote;
-            EXPECT_EQ(moteur.Evaluation(garde, type, cote), Evalue(garde));
+            litteral::JoueurGauche = litteral::JoueurDroit = type;
+            litteral::CoteMoteur = cote;
+            EXPECT_EQ(moteur.Evaluation(garde, type, cote), litteral::Evalue(garde));
             for (int32_t i = 0; i < n; ++i) {
                 const Damier& s = liste[i * (liste.n() / n)];
-                EXPECT_EQ(moteur.Evaluation(s, type, cote), Evalue(s))
+                EXPECT_EQ(moteur.Evaluation(s, type, cote), litteral::Evalue(s))
                     << NomsJoueurs[type] << " side " << cote << " successor " << i;
             }
             for (int32_t k : {181, 161, 199, 200, 162}) {
                 Damier pose = garde;
                 if (EtatCase(pose, k) != Vide) continue;
                 MettreCase(pose, k, Pierre);
-                EXPECT_EQ(moteur.Evaluation(pose, type, cote), Evalue(pose)) << "man on " << k;
+                EXPECT_EQ(moteur.Evaluation(pose, type, cote), litteral::Evalue(pose))
+                    << "man on " << k;
             }
         }
 }
@@ -255,7 +257,7 @@ TEST(Moteurs, ListesDesSuccesseurs) {
                             EXPECT_TRUE(s.position == liste[s.rang]) << "at " << s.rang;
                             ++attendu;
                             if (s.feuille != INT32_MIN) {
-                                EXPECT_EQ(s.feuille, Evalue(liste[s.rang])) << s.rang;
+                                EXPECT_EQ(s.feuille, litteral::Evalue(liste[s.rang])) << s.rang;
                             }
                         }
                         doubles(liste.n());
@@ -516,7 +518,7 @@ TEST(Moteurs, EtendueContientLesMarches) {
             rapide::Position position;
             position.Charger(q);
             const rapide::Portees::Etendue e = portees.EtendueDe(position);
-            const int32_t max = PorteeMax(q), min = PorteeMin(q);
+            const int32_t max = litteral::PorteeMax(q), min = litteral::PorteeMin(q);
             EXPECT_LE(max, e.max) << EcritDamierTexte(q);
             EXPECT_GE(min, e.min) << EcritDamierTexte(q);
             EXPECT_LE(e.min, Colonne[b]);

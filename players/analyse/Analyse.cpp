@@ -1,6 +1,12 @@
 #include "Analyse.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "Arret.h"
+#include "Evaluateur.h"
+#include "ListeCoups.h"
+#include "PositionBits.h"
 
 namespace analyse {
 
@@ -51,21 +57,73 @@ bool Parcours(const rapide::RegleSaut& saut, Bits hommes, int32_t b, const Bits&
 
 } // namespace
 
-std::string TexteCoup(const CoupEcrit& coup) {
-    if (coup.pose != AUCUN) return "man " + std::to_string(coup.pose);
-    std::string texte = "ball ";
-    for (std::size_t i = 0; i < coup.parcours.size(); ++i) {
-        const int32_t k = coup.parcours[i];
-        if (i > 0) texte += '-';
-        texte += k == BUT_GAUCHE ? "goal-left" : k == BUT_DROIT ? "goal-right" : std::to_string(k);
+struct Analyseur::Etat {
+    void Commencer(const Damier& p, int32_t cote, int32_t type, const std::atomic<bool>* arret);
+    // One depth; false when the stop flag ended it.
+    bool Profondeur(int32_t profondeur, Iteration& it);
+    int32_t Racine(int32_t profondeur, int32_t& rangChoisi);
+    int32_t Noeud(int32_t ply, int32_t restante, int32_t alpha, int32_t beta);
+    int32_t Enfant(int32_t ply, int32_t restante, const rapide::Coup& coup,
+                   const rapide::Chaine* chaines, int32_t alpha, int32_t beta);
+    int32_t Ordonner(int32_t ply, int32_t rangTable);
+    bool Perdue() const;
+    bool Gagnee() const;
+    uint64_t CleNoeud(int32_t ply, int32_t restante) const;
+    void Ligne(int32_t profondeur, Iteration& it);
+    CoupNote Ecrire(const rapide::Coup& coup, const rapide::Chaine* chaines) const;
+
+    struct Entree {
+        uint64_t cle = 0;
+        int32_t valeur = 0;
+        int32_t meilleur = rapide::AUCUN; // rang of the best move
+        uint8_t restante = 0;
+        uint8_t drapeau = 0;
+        bool occupee = false;
+    };
+    const Entree* Sonder(uint64_t cle, int32_t restante) const;
+    void Stocker(uint64_t cle, int32_t restante, int32_t valeur, uint8_t drapeau, int32_t rang);
+
+    struct Niveau {
+        rapide::ListeCoups liste;
+        int32_t ordre[MAX_SUCCESSEURS];
+        uint64_t tueurs[2];
+    };
+
+    static constexpr uint32_t TAILLE_TABLE = 1u << 20; // 24 MB: a long analysis fills it
+
+    int32_t cote_ = CoteGauche;
+    RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
+    Damier racine_{};
+    rapide::Position position_;
+    rapide::RegleSaut saut_;
+    rapide::Arret arret_;
+    rapide::Evaluateur evaluateur_{saut_, arret_};
+    std::vector<Entree> table_ = std::vector<Entree>(TAILLE_TABLE);
+    std::vector<Niveau> niveaux_ = std::vector<Niveau>(PROFONDEUR_LIMITE);
+    uint64_t noeuds_ = 0;
+    int32_t rangPrecedent_ = rapide::AUCUN; // the best move of the last completed depth
+    int32_t decideeEn_ = 0;
+    int32_t valeurDecidee_ = 0;
+    std::chrono::steady_clock::time_point debut_{};
+};
+
+Analyseur::Analyseur() : etat_(std::make_unique<Etat>()) {}
+Analyseur::~Analyseur() = default;
+
+void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, int32_t profondeurMax,
+                         const std::atomic<bool>* arret, bool arreterSiDecidee,
+                         const std::function<void(const Iteration&)>& rendre) {
+    etat_->Commencer(p, cote, type, arret);
+    Iteration it;
+    for (int32_t d = 1; d <= profondeurMax && d <= PROFONDEUR_ANALYSE_MAX; ++d) {
+        if (!etat_->Profondeur(d, it)) return;
+        rendre(it);
+        if (arreterSiDecidee && it.decideeEn != 0) return;
     }
-    return texte;
 }
 
-Analyseur::Analyseur() = default;
-
-void Analyseur::Commencer(const Damier& p, int32_t cote, int32_t type,
-                          const std::atomic<bool>* arret) {
+void Analyseur::Etat::Commencer(const Damier& p, int32_t cote, int32_t type,
+                                const std::atomic<bool>* arret) {
     debut_ = std::chrono::steady_clock::now();
     arret_ = {arret, false};
     const FicheJoueur& fiche = FicheDe(type);
@@ -83,34 +141,34 @@ void Analyseur::Commencer(const Damier& p, int32_t cote, int32_t type,
     valeurDecidee_ = 0;
 }
 
-bool Analyseur::Perdue() const {
+bool Analyseur::Etat::Perdue() const {
     return position_.Gagnant() == (cote_ == CoteGauche ? CoteDroit : CoteGauche);
 }
 
-bool Analyseur::Gagnee() const {
+bool Analyseur::Etat::Gagnee() const {
     return position_.Gagnant() == cote_;
 }
 
-uint64_t Analyseur::CleNoeud(int32_t ply, int32_t restante) const {
+uint64_t Analyseur::Etat::CleNoeud(int32_t ply, int32_t restante) const {
     return position_.cle ^ rapide::CLES.profondeur[restante] ^ (ply % 2 == 0 ? 0 : CLE_MINIMISANTE);
 }
 
-const Analyseur::Entree* Analyseur::Sonder(uint64_t cle, int32_t restante) const {
+const Analyseur::Etat::Entree* Analyseur::Etat::Sonder(uint64_t cle, int32_t restante) const {
     const Entree& entree = table_[cle & (TAILLE_TABLE - 1)];
     if (entree.occupee && entree.cle == cle && entree.restante == restante) return &entree;
     return nullptr;
 }
 
 // A deeper entry stands for more work: another node's shallower entry does not push it out.
-void Analyseur::Stocker(uint64_t cle, int32_t restante, int32_t valeur, uint8_t drapeau,
-                        int32_t rang) {
+void Analyseur::Etat::Stocker(uint64_t cle, int32_t restante, int32_t valeur, uint8_t drapeau,
+                              int32_t rang) {
     if (arret_.vu) return; // a stopped search's values mean nothing
     Entree& entree = table_[cle & (TAILLE_TABLE - 1)];
     if (entree.occupee && entree.cle != cle && entree.restante > restante) return;
     entree = {cle, valeur, rang, static_cast<uint8_t>(restante), drapeau, true};
 }
 
-bool Analyseur::Profondeur(int32_t profondeur, Iteration& it) {
+bool Analyseur::Etat::Profondeur(int32_t profondeur, Iteration& it) {
     int32_t rang = AUCUN;
     const int32_t v = Racine(profondeur, rang);
     if (arret_.vu) return false;
@@ -149,7 +207,7 @@ bool Analyseur::Profondeur(int32_t profondeur, Iteration& it) {
 
 // The literal root: the first successor in generation order with the best value. The last
 // depth's best move goes first, for the bound it gives the others.
-int32_t Analyseur::Racine(int32_t profondeur, int32_t& rangChoisi) {
+int32_t Analyseur::Etat::Racine(int32_t profondeur, int32_t& rangChoisi) {
     rangChoisi = AUCUN;
     ++noeuds_;
     if (arret_.Demande()) return 0;
@@ -189,8 +247,8 @@ int32_t Analyseur::Racine(int32_t profondeur, int32_t& rangChoisi) {
     return meilleur;
 }
 
-int32_t Analyseur::Enfant(int32_t ply, int32_t restante, const Coup& coup, const Chaine* chaines,
-                          int32_t alpha, int32_t beta) {
+int32_t Analyseur::Etat::Enfant(int32_t ply, int32_t restante, const Coup& coup,
+                                const Chaine* chaines, int32_t alpha, int32_t beta) {
     const Position::Annulation annulation = position_.Jouer(coup, chaines);
     const int32_t v = Noeud(ply + 1, restante - 1, alpha, beta);
     position_.Defaire(coup, chaines, annulation);
@@ -199,14 +257,14 @@ int32_t Analyseur::Enfant(int32_t ply, int32_t restante, const Coup& coup, const
 
 // Fills the level's order: the table's move, the moves that cut this ply off lately, then the
 // rest in generation order. Gives the count.
-int32_t Analyseur::Ordonner(int32_t ply, int32_t rangTable) {
+int32_t Analyseur::Etat::Ordonner(int32_t ply, int32_t rangTable) {
     Niveau& niveau = niveaux_[ply];
     return rapide::OrdreDesCoups(niveau.liste, rangTable, niveau.tueurs, niveau.ordre);
 }
 
 // The literal node (the evaluation at the limit, then the terminal test of the node's side),
 // fail-soft, the children after the first asked first with a null window.
-int32_t Analyseur::Noeud(int32_t ply, int32_t restante, int32_t alpha, int32_t beta) {
+int32_t Analyseur::Etat::Noeud(int32_t ply, int32_t restante, int32_t alpha, int32_t beta) {
     ++noeuds_;
     if (arret_.Demande()) return 0; // the value means nothing: every caller unwinds
     if (restante == 0) return evaluateur_.Evaluer(position_);
@@ -278,7 +336,7 @@ int32_t Analyseur::Noeud(int32_t ply, int32_t restante, int32_t alpha, int32_t b
 }
 
 // The principal variation: the best moves the table keeps for exact nodes, from the root down.
-void Analyseur::Ligne(int32_t profondeur, Iteration& it) {
+void Analyseur::Etat::Ligne(int32_t profondeur, Iteration& it) {
     Coup joues[PROFONDEUR_LIMITE];
     Position::Annulation annulations[PROFONDEUR_LIMITE];
     int32_t n = 0;
@@ -305,8 +363,8 @@ void Analyseur::Ligne(int32_t profondeur, Iteration& it) {
     }
 }
 
-CoupEcrit Analyseur::Ecrire(const Coup& coup, const Chaine* chaines) const {
-    CoupEcrit ecrit;
+CoupNote Analyseur::Etat::Ecrire(const Coup& coup, const Chaine* chaines) const {
+    CoupNote ecrit;
     if (coup.pose != AUCUN) {
         ecrit.pose = coup.pose;
         return ecrit;
@@ -315,10 +373,10 @@ CoupEcrit Analyseur::Ecrire(const Coup& coup, const Chaine* chaines) const {
     Bits reste = position_.hommes;
     for (int32_t mot = 0; mot < rapide::MOTS; ++mot)
         reste.m[mot] &= ~chaine.otes.m[mot];
-    ecrit.parcours.push_back(position_.balle);
+    ecrit.chemin.push_back(position_.balle);
     if (!Parcours(saut_, position_.hommes, position_.balle, chaine.otes, reste, chaine.balle,
-                  ecrit.parcours))
-        ecrit.parcours.push_back(chaine.balle); // not met: its start and its end at least
+                  ecrit.chemin))
+        ecrit.chemin.push_back(chaine.balle); // not met: its start and its end at least
     return ecrit;
 }
 

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "Arret.h"
-#include "Chercher.h"
 #include "Evaluateur.h"
 #include "Horizon.h"
 #include "ListeCoups.h"
 #include "PositionBits.h"
+#include "Requete.h"
 #include "TableTransposition.h"
 
 namespace rapide {
