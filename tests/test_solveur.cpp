@@ -127,7 +127,7 @@ void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int3
 // The printed line is made of listed moves, in turn, and ends with the winner's ball home.
 void RejoueLigne(const Damier& depart, const ResultatPreuve& r, int32_t gagnant) {
     Damier d = depart;
-    for (const CoupSolveur& c : r.ligne) {
+    for (const CoupNote& c : r.ligne) {
         ASSERT_EQ(Gagnant(d), 0) << "the game was over before " << TexteCoup(c);
         const CoupsSolveur l = ListerCoupsSolveur(d);
         const auto s = std::find_if(

@@ -31,12 +31,7 @@ std::optional<Recherche::Choix>
 RacinePartagee::Racines(Recherche& principale, const ListeCoups& liste, const Requete& requete) {
     if (!Merite(requete, liste.Nombre())) return std::nullopt;
     // The likely winner first, as Racines takes it, then the rest in generation order.
-    int32_t premier = 0;
-    for (int32_t i = 0; i < liste.Nombre(); ++i)
-        if (liste[i].feuille == VICTOIRE) {
-            premier = i;
-            break;
-        }
+    const int32_t premier = GagnantProbable(liste);
     {
         const std::lock_guard<std::mutex> verrou(verrou_);
         ordre_.clear();

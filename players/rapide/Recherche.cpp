@@ -81,12 +81,7 @@ Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
 // wins ties, coming first) and each one after only whether it beats it. Long chains that come
 // before the winning one then cost a proof that they do not win instead of a full search.
 Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
-    int32_t premier = 0;
-    for (int32_t i = 0; i < liste.Nombre(); ++i)
-        if (liste[i].feuille == VICTOIRE) {
-            premier = i;
-            break;
-        }
+    const int32_t premier = GagnantProbable(liste);
     Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
     Evaluateur::Feuilles feuilles;
     int32_t v0;
