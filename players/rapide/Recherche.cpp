@@ -56,10 +56,7 @@ Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
             reponse.valeur = Evaluer();
         } else {
             std::optional<Choix> choix = autres ? autres(liste) : std::nullopt;
-            if (!choix) {
-                const Fenetre fenetre = Racines(liste);
-                choix = Choix{fenetre.meilleur, fenetre.rang, false};
-            }
+            if (!choix) choix = Racines(liste);
             if (choix->interrompue) arret_.vu = true;
             reponse.valeur = choix->valeur;
             const int32_t rang = choix->rang == AUCUN ? 0 : choix->rang;
@@ -75,51 +72,28 @@ Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
     return reponse;
 }
 
-// The choice is the first best successor in generation order (the first one when every one is
-// lost). A successor that wins at once (a chain into the goal) is the likely choice: it is taken
-// first, then each successor before it is asked only whether it reaches the best so far (it
-// wins ties, coming first) and each one after only whether it beats it. Long chains that come
-// before the winning one then cost a proof that they do not win instead of a full search.
-Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
-    const int32_t premier = GagnantProbable(liste);
-    Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
+// The root's rule (RegleRacine.h), its likely winner first: a chain into the goal is the likely
+// choice, and long chains before it then cost only a proof that they do not win.
+Recherche::Choix Recherche::Racines(const ListeCoups& liste) {
     Evaluateur::Feuilles feuilles;
-    int32_t v0;
-    if (decidee_) {
-        // Won, lost or 0 and nothing else: two questions, each on a null window, tell the
-        // value exactly (a bound past 0 can only be the win or the loss itself).
-        v0 = Enfant(0, liste, liste[premier], feuilles, -1, 0);
-        if (!arret_.vu && v0 >= 0 && v0 < VICTOIRE)
-            v0 = Enfant(0, liste, liste[premier], feuilles, 0, 1);
-    } else {
-        v0 = EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta,
-                                true);
-    }
-    if (arret_.vu) return fenetre;
-    fenetre.Retenir(v0, premier);
-    for (int32_t i = 0; i < liste.Nombre(); ++i) {
-        if (i == premier) continue;
-        const Coup& coup = liste[i];
-        if (i < fenetre.rang) {
-            // Ties go to this earlier successor: is it worth at least the best?
-            const int32_t meilleur = fenetre.meilleur;
-            int32_t v = Enfant(0, liste, coup, feuilles, meilleur - 1, meilleur);
-            if (!arret_.vu && v >= meilleur && v < VICTOIRE)
-                v = Enfant(0, liste, coup, feuilles, meilleur - 1, VICTOIRE);
-            if (arret_.vu) break;
-            if (v >= meilleur) {
-                fenetre.meilleur = v;
-                fenetre.alpha = v;
-                fenetre.rang = i;
-            }
-        } else {
-            if (fenetre.alpha >= fenetre.beta) break; // nothing after can beat a win
-            const int32_t v =
-                EnfantFenetreNulle(0, liste, coup, feuilles, fenetre.alpha, fenetre.beta, false);
-            if (arret_.vu || fenetre.Retenir(v, i)) break;
-        }
-    }
-    return fenetre;
+    const ChoixRacine choix = ChoisirRacine(
+        liste.Nombre(), GagnantProbable(liste),
+        [&](int32_t i) { return ValeurExacte(liste, liste[i], feuilles); },
+        [&](int32_t i, int32_t alpha, int32_t beta) {
+            return EnfantFenetreNulle(0, liste, liste[i], feuilles, alpha, beta, false);
+        },
+        [this] { return arret_.vu; });
+    return {choix.valeur, choix.indice, false};
+}
+
+// A root successor's exact value. With won, lost or 0 the only values, two questions, each on a
+// null window, tell it (a bound past 0 can only be the win or the loss itself).
+int32_t Recherche::ValeurExacte(const ListeCoups& liste, const Coup& coup,
+                                Evaluateur::Feuilles& feuilles) {
+    if (!decidee_) return Enfant(0, liste, coup, feuilles, -VICTOIRE, VICTOIRE);
+    int32_t v = Enfant(0, liste, coup, feuilles, -1, 0);
+    if (!arret_.vu && v >= 0 && v < VICTOIRE) v = Enfant(0, liste, coup, feuilles, 0, 1);
+    return v;
 }
 
 int32_t Recherche::SuccesseurRacine(const ListeCoups& liste, int32_t i, int32_t alpha,

@@ -9,8 +9,7 @@
 //   not be searched;
 // - inner nodes are searched in any order with fail-soft bounds, so the root receives exact
 //   values within its window, and the root keeps the first best successor in generation order,
-//   exactly as the literal search does, whichever it searches first: an earlier successor is
-//   asked whether it reaches the best so far, a later one whether it beats it;
+//   exactly as the literal search does, whichever it searches first (RegleRacine.h);
 // - the evaluations are the literal ones (Evaluateur.h, Portees.h).
 #include <atomic>
 #include <cstdint>
@@ -23,6 +22,7 @@
 #include "Horizon.h"
 #include "ListeCoups.h"
 #include "PositionBits.h"
+#include "RegleRacine.h"
 #include "Requete.h"
 #include "TableTransposition.h"
 
@@ -113,7 +113,8 @@ class Recherche {
         }
     };
 
-    Fenetre Racines(const ListeCoups& liste);
+    Choix Racines(const ListeCoups& liste);
+    int32_t ValeurExacte(const ListeCoups& liste, const Coup& coup, Evaluateur::Feuilles& feuilles);
     bool Perdue() const;
     bool Gagnee() const { return position_.Gagnant() == cote_; }
 
