@@ -5,14 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -205,8 +202,8 @@ std::string LigneJson(const analyse::Iteration& it) {
     return texte + "]}\n";
 }
 
-// One line per completed depth, then the best move of the last one. With a time limit a
-// watcher thread raises the stop flag; the depth it interrupts is never printed.
+// One line per completed depth, then the best move of the last one. With a time limit the depth
+// the deadline interrupts is never printed.
 int CommandeAnalyse(const OptionsAnalyse& o) {
     const int32_t cote = CoteDepuisNom(o.cote);
     const int32_t type = o.joueur.empty() ? JoueurLePlusFort : TypeDepuisNom(o.joueur);
@@ -220,34 +217,21 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
         return EXIT_ERREUR;
     }
     const bool chrono = o.secondes > 0;
-    std::atomic<bool> arret{false};
-    std::mutex verrou;
-    std::condition_variable reveil;
-    bool fini = false;
-    std::thread minuteur;
-    if (chrono)
-        minuteur = std::thread([&] {
-            std::unique_lock<std::mutex> attente(verrou);
-            if (!reveil.wait_for(attente, std::chrono::duration<double>(o.secondes),
-                                 [&] { return fini; }))
-                arret.store(true, std::memory_order_relaxed);
-        });
+    analyse::Limites limites;
+    if (chrono) {
+        limites.duree = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(o.secondes));
+        limites.arreterSiDecidee = true;
+    } else {
+        limites.profondeur = o.profondeur;
+    }
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
-    analyseur->Analyser(d, cote, type, chrono ? analyse::PROFONDEUR_ANALYSE_MAX : o.profondeur,
-                        chrono ? &arret : nullptr, chrono, [&](const analyse::Iteration& it) {
-                            std::fputs((o.json ? LigneJson(it) : LigneTexte(it)).c_str(), stdout);
-                            std::fflush(stdout);
-                            meilleur = it.ligne.empty() ? "" : TexteCoup(it.ligne[0]);
-                        });
-    if (chrono) {
-        {
-            const std::lock_guard<std::mutex> garde(verrou);
-            fini = true;
-        }
-        reveil.notify_all();
-        minuteur.join();
-    }
+    analyseur->Analyser(d, cote, type, limites, [&](const analyse::Iteration& it) {
+        std::fputs((o.json ? LigneJson(it) : LigneTexte(it)).c_str(), stdout);
+        std::fflush(stdout);
+        meilleur = it.ligne.empty() ? "" : TexteCoup(it.ligne[0]);
+    });
     if (o.json)
         std::printf("{\"best\":%s}\n", meilleur.empty() ? "null" : ("\"" + meilleur + '"').c_str());
     else

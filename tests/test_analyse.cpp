@@ -67,12 +67,31 @@ void VerifieLigne(const Damier& racine, int32_t type, int32_t cote, const analys
 }
 
 std::vector<analyse::Iteration> Analyse(analyse::Analyseur& a, const Damier& p, int32_t cote,
-                                        int32_t type, int32_t profondeur,
-                                        const std::atomic<bool>* arret = nullptr) {
+                                        int32_t type, const analyse::Limites& limites) {
     std::vector<analyse::Iteration> iterations;
-    a.Analyser(p, cote, type, profondeur, arret, false,
+    a.Analyser(p, cote, type, limites,
                [&iterations](const analyse::Iteration& it) { iterations.push_back(it); });
     return iterations;
+}
+
+std::vector<analyse::Iteration> Analyse(analyse::Analyseur& a, const Damier& p, int32_t cote,
+                                        int32_t type, int32_t profondeur,
+                                        const std::atomic<bool>* arret = nullptr) {
+    return Analyse(a, p, cote, type, analyse::Limites{profondeur, arret});
+}
+
+// The completed depths are those an analysis without a limit gives, depth for depth.
+void CommeSansLimite(const std::vector<analyse::Iteration>& its, const Damier& p, int32_t cote,
+                     int32_t type) {
+    if (its.empty()) return;
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    const auto sansLimite = Analyse(*analyseur, p, cote, type, static_cast<int32_t>(its.size()));
+    ASSERT_EQ(sansLimite.size(), its.size());
+    for (std::size_t d = 0; d < its.size(); ++d) {
+        EXPECT_EQ(its[d].profondeur, static_cast<int32_t>(d + 1));
+        EXPECT_EQ(its[d].valeur, sansLimite[d].valeur);
+        EXPECT_TRUE(its[d].choisi == sansLimite[d].choisi);
+    }
 }
 
 } // namespace
@@ -134,37 +153,74 @@ TEST(Analyse, IssueDecideeALaPremiereProfondeur) {
     EXPECT_GT(decidees, 0) << "no board was decided: the test proves nothing";
 }
 
-// A stop raised from another thread ends the analysis soon after, and the depths it reported
-// are the completed ones, the same as an analysis without a stop gives.
+// A stop raised from another thread ends the analysis, and the depths it reported are the
+// completed ones, the same as an analysis without a stop gives.
 TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
     const Damier p = DamierEncombre(4242, 35, 180);
     for (const double limite : {0.0, 0.05, 0.3}) {
         SCOPED_TRACE(limite);
         const auto analyseur = std::make_unique<analyse::Analyseur>();
         std::atomic<bool> arret{limite == 0.0};
-        const auto debut = std::chrono::steady_clock::now();
         std::thread minuteur([&] {
             std::this_thread::sleep_for(std::chrono::duration<double>(limite));
             arret.store(true);
         });
         const auto its =
             Analyse(*analyseur, p, CoteGauche, Gusmir, analyse::PROFONDEUR_ANALYSE_MAX, &arret);
-        const double duree =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         minuteur.join();
-        EXPECT_LT(duree, limite * 1.1 + 0.5);
         ASSERT_LT(its.size(), static_cast<std::size_t>(analyse::PROFONDEUR_ANALYSE_MAX));
         if (limite == 0.0) {
             EXPECT_TRUE(its.empty());
         }
-        if (its.empty()) continue;
-        const auto sansArret =
-            Analyse(*analyseur, p, CoteGauche, Gusmir, static_cast<int32_t>(its.size()));
-        ASSERT_EQ(sansArret.size(), its.size());
-        for (std::size_t d = 0; d < its.size(); ++d) {
-            EXPECT_EQ(its[d].profondeur, static_cast<int32_t>(d + 1));
-            EXPECT_EQ(its[d].valeur, sansArret[d].valeur);
-            EXPECT_TRUE(its[d].choisi == sansArret[d].choisi);
-        }
+        CommeSansLimite(its, p, CoteGauche, Gusmir);
     }
+}
+
+// The deadline on a clock of the test's own, which moves on a millisecond at each reading: the
+// analysis reads it at its start, after each depth and every so often within one, and ends at
+// the first reading that reaches the deadline, wherever it comes; the depth under way is
+// dropped, and a depth completed is reported with its time on that clock.
+TEST(Analyse, EcheanceSurUneMontreInjectee) {
+    const Damier p = DamierEncombre(4242, 35, 180);
+    std::size_t avant = 0;
+    for (const int32_t limite : {1, 2, 5, 40, 400}) {
+        SCOPED_TRACE(limite);
+        auto lectures = std::make_shared<int64_t>(0);
+        analyse::Analyseur analyseur(
+            [lectures] { return Instant{} + std::chrono::milliseconds(++*lectures); });
+        analyse::Limites limites;
+        limites.duree = std::chrono::milliseconds(limite);
+        const auto its = Analyse(analyseur, p, CoteGauche, Gusmir, limites);
+        // Read at 1 ms, the deadline at 1 + limite ms: read exactly limite times more.
+        EXPECT_EQ(*lectures, 1 + limite);
+        ASSERT_LT(its.size(), static_cast<std::size_t>(analyse::PROFONDEUR_ANALYSE_MAX));
+        if (limite == 1) {
+            EXPECT_TRUE(its.empty()) << "a depth begun past the deadline";
+        }
+        double secondes = 0;
+        for (const analyse::Iteration& it : its) {
+            EXPECT_GT(it.secondes, secondes);
+            EXPECT_LE(it.secondes, limite / 1000.0);
+            secondes = it.secondes;
+        }
+        EXPECT_GE(its.size(), avant) << "more time, fewer depths";
+        avant = its.size();
+        CommeSansLimite(its, p, CoteGauche, Gusmir);
+    }
+    EXPECT_GE(avant, 2u) << "the longest deadline let no depth complete: the test proves little";
+}
+
+// Each depth readies a search on its own: the clock is read within one, not only between them.
+TEST(Analyse, EcheanceLueDansUneProfondeur) {
+    const Damier p = DamierEncombre(4242, 35, 180);
+    auto lectures = std::make_shared<int64_t>(0);
+    analyse::Analyseur analyseur(
+        [lectures] { return Instant{} + std::chrono::milliseconds(++*lectures); });
+    analyse::Limites limites;
+    limites.duree = std::chrono::hours(1);
+    limites.profondeur = FicheDe(Gusmir).profondeur;
+    const auto its = Analyse(analyseur, p, CoteGauche, Gusmir, limites);
+    ASSERT_EQ(its.size(), static_cast<std::size_t>(limites.profondeur));
+    // The start, then after each depth: anything beyond was read during a search.
+    EXPECT_GT(*lectures, 1 + static_cast<int64_t>(its.size()));
 }

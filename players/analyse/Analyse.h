@@ -1,16 +1,11 @@
 #pragma once
 // The deepening analysis: one kind's search (its successor rule, its evaluation, its terminal
-// tests) run to depth 1, 2, 3... each depth ordered by what the one before left in the table
-// and by its best move. Why its answer at a depth is the one the kind's own search gives there:
-// - the table is keyed by the position, the remaining depth and whether the node maximises (the
-//   ply's parity, which also picks Gusmir's successor rule): a node's value depends on nothing
-//   else, so an entry of an earlier depth answers exactly for a node of a later one;
-// - entries only answer within the bounds they were searched with, and order moves otherwise:
-//   nothing the table holds ever changes a value;
-// - the root takes its successors in generation order and keeps the first best one: an earlier
-//   successor than the best so far is asked whether it reaches the best value, a later one
-//   whether it beats it.
+// tests) run to depth 1, 2, 3... on the fast engine's own search (rapide::Recherche), each depth
+// ordered by what the one before left in the one table and by its choice. Its answer at a depth
+// is the one the kind's own search gives there: the search is the fast engine's, whose values
+// are the literal ones at any depth, and whose root keeps the literal choice.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +13,12 @@
 
 #include "Damier.h"
 #include "Joueurs.h"
+#include "Montre.h"
 #include "Notation.h"
+
+namespace rapide {
+class Recherche;
+}
 
 namespace analyse {
 
@@ -32,31 +32,42 @@ struct Iteration {
     // When valeur is a win or a loss: the first depth that proved it (see Analyseur::Analyser).
     int32_t decideeEn = 0;
     uint64_t noeuds = 0;         // since the analysis began
-    double secondes = 0;         // since the analysis began
+    double secondes = 0;         // since the analysis began, on the analyser's clock
     std::vector<CoupNote> ligne; // the principal variation, as far as the table gives it
     Damier choisi{};             // the position the best move leads to (the root when none)
     bool coup = false;           // whether there is a best move (a lost root has none)
 };
 
+// How far an analysis goes.
+struct Limites {
+    int32_t profondeur = PROFONDEUR_ANALYSE_MAX; // the last depth (at most the default)
+    const std::atomic<bool>* arret = nullptr;    // the caller's stop flag
+    // The time it may take, from its start; zero: no deadline. A depth the deadline interrupts
+    // is dropped, and none is begun once it has passed.
+    std::chrono::steady_clock::duration duree{};
+    // End at the first depth that proves a win or a loss: a deeper search would only find the
+    // same outcome again.
+    bool arreterSiDecidee = false;
+};
+
 class Analyseur {
   public:
-    Analyseur();
+    // `montre`: the clock the time and the deadline are read on.
+    explicit Analyseur(Montre montre = std::chrono::steady_clock::now);
     ~Analyseur();
     Analyseur(const Analyseur&) = delete;
     Analyseur& operator=(const Analyseur&) = delete;
 
-    // Deepens from depth 1 to `profondeurMax` (at most PROFONDEUR_ANALYSE_MAX), calling
-    // `rendre` after each completed depth. With a stop flag, a depth stopped half way is dropped
-    // and the analysis ends. A won or lost value is reported with the first depth that proved it;
-    // with `arreterSiDecidee`, the deepening ends there, as a deeper search would only find the
-    // same outcome again. The position must be one the fast engine takes (SaitChercherRapide).
-    void Analyser(const Damier& p, int32_t cote, int32_t type, int32_t profondeurMax,
-                  const std::atomic<bool>* arret, bool arreterSiDecidee,
+    // Deepens from depth 1 within `limites`, calling `rendre` after each completed depth. A
+    // depth stopped half way (the flag, the deadline) is dropped and the analysis ends. A won or
+    // lost value is reported with the first depth that proved it. The position must be one the
+    // fast engine takes (SaitChercherRapide).
+    void Analyser(const Damier& p, int32_t cote, int32_t type, const Limites& limites,
                   const std::function<void(const Iteration&)>& rendre);
 
   private:
-    struct Etat;
-    std::unique_ptr<Etat> etat_;
+    Montre montre_;
+    std::unique_ptr<rapide::Recherche> recherche_;
 };
 
 } // namespace analyse
