@@ -122,7 +122,7 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
         for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
             for (int32_t i = 0; i < NombrePositionsBench; ++i) {
                 analyse::Iteration derniere;
-                analyseur->Analyser(positions[i], cote, type, profondeur, nullptr, false,
+                analyseur->Analyser(positions[i], cote, type, analyse::Limites{profondeur},
                                     [&derniere](const analyse::Iteration& it) { derniere = it; });
                 mesure.noeuds += derniere.noeuds;
                 fnv.Mot(static_cast<uint32_t>(derniere.valeur));

@@ -24,16 +24,16 @@ Damier PositionSuite(const char* nom) {
 }
 
 void Prepare(int32_t type) {
-    PreparerMoteur(type, CoteGauche, 1);
+    litteral::PreparerMoteur(type, CoteGauche, 1);
 }
 
 void BM_GenereSuccesseurs(benchmark::State& state, int32_t type, const char* nom) {
     Prepare(type);
     const Damier p = PositionSuite(nom);
-    auto liste = std::make_unique<ListeSuccesseurs>();
+    auto liste = std::make_unique<litteral::ListeSuccesseurs>();
     for (auto _ : state) {
         liste->n = 0;
-        GenereSuccesseurs(p, *liste);
+        litteral::GenereSuccesseurs(p, *liste);
         benchmark::DoNotOptimize(liste->n);
     }
 }
@@ -42,14 +42,14 @@ void BM_PorteeMax(benchmark::State& state, const char* nom) {
     Prepare(Tulvane);
     const Damier p = PositionSuite(nom);
     for (auto _ : state)
-        benchmark::DoNotOptimize(PorteeMax(p));
+        benchmark::DoNotOptimize(litteral::PorteeMax(p));
 }
 
 void BM_EvalueDorvel(benchmark::State& state) {
     Prepare(Dorvel);
     const Damier p = PositionSuite("milieu-45");
     for (auto _ : state)
-        benchmark::DoNotOptimize(EvalueDorvel(p));
+        benchmark::DoNotOptimize(litteral::EvalueDorvel(p));
 }
 
 // The fast engine through the entry point, on the same positions.
@@ -64,8 +64,8 @@ void BM_Recherche(benchmark::State& state, int32_t type, const char* nom) {
     Prepare(type);
     const Damier p = PositionSuite(nom);
     for (auto _ : state) {
-        ChoisirProfondeur();
-        benchmark::DoNotOptimize(Recherche(p, 0, -VICTOIRE, VICTOIRE));
+        litteral::ChoisirProfondeur();
+        benchmark::DoNotOptimize(litteral::Recherche(p, 0, -VICTOIRE, VICTOIRE));
     }
 }
 

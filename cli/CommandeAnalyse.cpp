@@ -1,17 +1,14 @@
 // analyse: one kind's search deepened depth by depth, each completed depth printed as it ends.
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "Analyse.h"
+#include "Chercher.h"
 #include "Commandes.h"
 #include "Console.h"
-#include "MoteurRapide.h"
+#include "Notation.h"
 
 namespace {
 
@@ -35,8 +32,8 @@ std::string LigneTexte(const analyse::Iteration& it) {
     char secondes[32];
     std::snprintf(secondes, sizeof secondes, " seconds %.3f line", it.secondes);
     texte += secondes;
-    for (const analyse::CoupEcrit& coup : it.ligne)
-        texte += ' ' + analyse::TexteCoup(coup);
+    for (const CoupNote& coup : it.ligne)
+        texte += ' ' + TexteCoup(coup);
     return texte + '\n';
 }
 
@@ -51,18 +48,18 @@ std::string LigneJson(const analyse::Iteration& it) {
     std::snprintf(secondes, sizeof secondes, ",\"seconds\":%.3f", it.secondes);
     texte += ",\"nodes\":" + std::to_string(it.noeuds) + secondes + ",\"line\":[";
     for (std::size_t i = 0; i < it.ligne.size(); ++i)
-        texte += (i > 0 ? ",\"" : "\"") + analyse::TexteCoup(it.ligne[i]) + '"';
+        texte += (i > 0 ? ",\"" : "\"") + TexteCoup(it.ligne[i]) + '"';
     return texte + "]}\n";
 }
 
-// One line per completed depth, then the best move of the last one. With a time limit a
-// watcher thread raises the stop flag; the depth it interrupts is never printed.
+// One line per completed depth, then the best move of the last one. With a time limit the depth
+// the deadline interrupts is never printed.
 int CommandeAnalyse(const OptionsAnalyse& o) {
     const int32_t cote = CoteDepuisNom(o.cote);
     const int32_t type = o.joueur.empty() ? JoueurLePlusFort : TypeDepuisNom(o.joueur);
     Damier d{};
     if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
-    if (!MoteurRapide::SaitChercher({d, cote, type})) {
+    if (!SaitChercherRapide({d, cote, type})) {
         std::fprintf(stderr,
                      "brandovel-cli: %s: a stray ball or a cell in no known state: "
                      "only search takes such a position\n",
@@ -70,34 +67,21 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
         return EXIT_ERREUR;
     }
     const bool chrono = o.secondes > 0;
-    std::atomic<bool> arret{false};
-    std::mutex verrou;
-    std::condition_variable reveil;
-    bool fini = false;
-    std::thread minuteur;
-    if (chrono)
-        minuteur = std::thread([&] {
-            std::unique_lock<std::mutex> attente(verrou);
-            if (!reveil.wait_for(attente, std::chrono::duration<double>(o.secondes),
-                                 [&] { return fini; }))
-                arret.store(true, std::memory_order_relaxed);
-        });
+    analyse::Limites limites;
+    if (chrono) {
+        limites.duree = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(o.secondes));
+        limites.arreterSiDecidee = true;
+    } else {
+        limites.profondeur = o.profondeur;
+    }
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
-    analyseur->Analyser(d, cote, type, chrono ? analyse::PROFONDEUR_ANALYSE_MAX : o.profondeur,
-                        chrono ? &arret : nullptr, chrono, [&](const analyse::Iteration& it) {
-                            std::fputs((o.json ? LigneJson(it) : LigneTexte(it)).c_str(), stdout);
-                            std::fflush(stdout);
-                            meilleur = it.ligne.empty() ? "" : analyse::TexteCoup(it.ligne[0]);
-                        });
-    if (chrono) {
-        {
-            const std::lock_guard<std::mutex> garde(verrou);
-            fini = true;
-        }
-        reveil.notify_all();
-        minuteur.join();
-    }
+    analyseur->Analyser(d, cote, type, limites, [&](const analyse::Iteration& it) {
+        std::fputs((o.json ? LigneJson(it) : LigneTexte(it)).c_str(), stdout);
+        std::fflush(stdout);
+        meilleur = it.ligne.empty() ? "" : TexteCoup(it.ligne[0]);
+    });
     if (o.json)
         std::printf("{\"best\":%s}\n", meilleur.empty() ? "null" : ("\"" + meilleur + '"').c_str());
     else

@@ -56,7 +56,7 @@ int CommandeSolve(const OptionsSolve& o) {
         std::printf("unknown after %llu nodes\n", static_cast<unsigned long long>(r.noeuds));
     } else {
         std::string ligne = "line";
-        for (const CoupSolveur& c : r.ligne)
+        for (const CoupNote& c : r.ligne)
             ligne += " " + TexteCoup(c);
         std::printf("%s in %d\n%s\nproof %llu\n", r.verdict == Verdict::Gain ? "win" : "loss",
                     r.plies, ligne.c_str(), static_cast<unsigned long long>(r.noeuds));

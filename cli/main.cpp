@@ -14,7 +14,6 @@
 
 #include "Commandes.h"
 #include "Console.h"
-#include "Geometrie.h"
 #include "Version.h"
 
 namespace {

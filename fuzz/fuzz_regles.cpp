@@ -51,7 +51,7 @@ void ExigerSuccesseur(const Damier& p, const Damier& s) {
     }
 }
 
-ListeSuccesseurs Liste;
+litteral::ListeSuccesseurs Liste;
 
 } // namespace
 
@@ -91,25 +91,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const int32_t gagnant = Gagnant(p);
     for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
         for (int32_t type = Humain; type < NOMBRE_TYPES; ++type) {
-            CoteMoteur = cote;
-            JoueurGauche = cote == CoteGauche ? type : Humain;
-            JoueurDroit = cote == CoteDroit ? type : Humain;
+            litteral::CoteMoteur = cote;
+            litteral::JoueurGauche = cote == CoteGauche ? type : Humain;
+            litteral::JoueurDroit = cote == CoteDroit ? type : Humain;
             for (int32_t profondeur = 0; profondeur < 2; ++profondeur) {
-                ProfondeurCourante = profondeur;
+                litteral::ProfondeurCourante = profondeur;
                 Liste.n = 0;
-                GenereSuccesseurs(p, Liste);
+                litteral::GenereSuccesseurs(p, Liste);
                 Exiger(Liste.n >= 0 && Liste.n <= MAX_SUCCESSEURS);
                 for (int32_t i = 0; i < Liste.n; ++i)
                     ExigerSuccesseur(p, Liste.d[i]);
             }
             if (type == Humain) continue;
-            const int32_t v = Evalue(p);
+            const int32_t v = litteral::Evalue(p);
             Exiger(v >= -VICTOIRE && v <= VICTOIRE);
             // A shallow search: two plies, whatever the kind's own depth.
-            ProfondeurMax = 2;
-            const int32_t r = Recherche(p, 0, -VICTOIRE, VICTOIRE);
+            litteral::ProfondeurMax = 2;
+            const int32_t r = litteral::Recherche(p, 0, -VICTOIRE, VICTOIRE);
             Exiger(r >= -VICTOIRE && r <= VICTOIRE);
-            if (gagnant == 0 && !(CoupChoisi == p)) ExigerSuccesseur(p, CoupChoisi);
+            if (gagnant == 0 && !(litteral::CoupChoisi == p))
+                ExigerSuccesseur(p, litteral::CoupChoisi);
             if (gagnant != 0 && gagnant != cote) Exiger(r == -VICTOIRE); // already lost
         }
     return 0;

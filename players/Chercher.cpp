@@ -15,31 +15,42 @@ std::mutex VerrouLitteral;
 // Sets the literal engine up for `type` on `cote` (the other side human) and runs `f`.
 template <typename F> auto AvecLitteral(int32_t type, int32_t cote, F f) {
     const std::lock_guard<std::mutex> verrou(VerrouLitteral);
-    const int32_t gauche = JoueurGauche;
-    const int32_t droit = JoueurDroit;
-    PreparerMoteur(type, cote, ProfondeurCourante);
+    const int32_t gauche = litteral::JoueurGauche;
+    const int32_t droit = litteral::JoueurDroit;
+    litteral::PreparerMoteur(type, cote, litteral::ProfondeurCourante);
     auto resultat = f();
-    JoueurGauche = gauche;
-    JoueurDroit = droit;
+    litteral::JoueurGauche = gauche;
+    litteral::JoueurDroit = droit;
     return resultat;
 }
 
 Reponse ChercherLitteral(const Requete& r) {
     return AvecLitteral(r.type, r.cote, [&r] {
-        ChoisirProfondeur();
-        const uint64_t avant = NoeudsRecherche;
+        litteral::ChoisirProfondeur();
+        const uint64_t avant = litteral::NoeudsRecherche;
         Reponse reponse;
-        reponse.valeur = Recherche(r.position, 0, -VICTOIRE, VICTOIRE);
-        reponse.choisi = CoupChoisi;
-        reponse.noeuds = NoeudsRecherche - avant;
+        reponse.valeur = litteral::Recherche(r.position, 0, -VICTOIRE, VICTOIRE);
+        reponse.choisi = litteral::CoupChoisi;
+        reponse.noeuds = litteral::NoeudsRecherche - avant;
         return reponse;
     });
 }
 
 } // namespace
 
+bool SaitChercherRapide(const Requete& r) {
+    if (r.cote != CoteGauche && r.cote != CoteDroit) return false;
+    const int32_t balle = CaseBalle(r.position);
+    if (balle > BUT_DROIT) return false;
+    for (int32_t k = 0; k < CASES_MAX; ++k) {
+        const int32_t etat = EtatCase(r.position, k);
+        if (etat == 3 || (etat == Balle) != (k == balle)) return false;
+    }
+    return true;
+}
+
 Reponse Chercher(const Requete& requete, Moteur moteur) {
-    if (moteur == Moteur::Litteral || !MoteurRapide::SaitChercher(requete))
+    if (moteur == Moteur::Litteral || !SaitChercherRapide(requete))
         return ChercherLitteral(requete);
     thread_local MoteurRapide rapide;
     return rapide.Cherche(requete);
@@ -51,21 +62,21 @@ Chercheur::Chercheur(Moteur moteur, int32_t fils) : moteur_(moteur) {
 Chercheur::~Chercheur() = default;
 
 Reponse Chercheur::Chercher(const Requete& requete) {
-    if (!rapide_ || !MoteurRapide::SaitChercher(requete)) return ChercherLitteral(requete);
+    if (!rapide_ || !SaitChercherRapide(requete)) return ChercherLitteral(requete);
     return rapide_->Cherche(requete);
 }
 
 std::vector<Damier> SuccesseursLitteraux(const Damier& p, int32_t type, int32_t cote,
                                          int32_t profondeur) {
     return AvecLitteral(type, cote, [&] {
-        PreparerMoteur(type, cote, profondeur);
-        auto liste = std::make_unique<ListeSuccesseurs>();
+        litteral::PreparerMoteur(type, cote, profondeur);
+        auto liste = std::make_unique<litteral::ListeSuccesseurs>();
         liste->n = 0;
-        GenereSuccesseurs(p, *liste);
+        litteral::GenereSuccesseurs(p, *liste);
         return std::vector<Damier>(liste->d, liste->d + liste->n);
     });
 }
 
 int32_t EvaluationLitterale(const Damier& p, int32_t type, int32_t cote) {
-    return AvecLitteral(type, cote, [&p] { return Evalue(p); });
+    return AvecLitteral(type, cote, [&p] { return litteral::Evalue(p); });
 }

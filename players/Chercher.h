@@ -3,30 +3,13 @@
 // caller's stop flag if it has one) in, an answer (value, chosen position, nodes, whether it was
 // stopped) out. The window, the computer games, the tournament, the console and the bench call
 // only this; whoever shows the value or plays the move sets its own state from the answer.
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Damier.h"
 #include "Joueurs.h"
-
-struct Requete {
-    Damier position;
-    int32_t cote; // CoteGauche or CoteDroit: the side the player plays
-    int32_t type; // TypeJoueur; its depth comes from the roster
-    // The caller's stop flag: once it is set, the fast engine stops within 50 ms and answers
-    // `interrompue`. The literal engine does not look at it.
-    const std::atomic<bool>* arret = nullptr;
-};
-
-struct Reponse {
-    int32_t valeur; // the position's value for that side: VICTOIRE won, -VICTOIRE lost
-    Damier choisi;  // the position to play (the one given when there is nothing to play)
-    uint64_t noeuds;
-    bool interrompue = false; // stopped by the caller: valeur means nothing, choisi is the
-                              // position given
-};
+#include "Requete.h"
 
 enum class Moteur {
     Rapide,   // the default: same values and moves, much faster, one engine per thread
@@ -35,6 +18,11 @@ enum class Moteur {
 
 // A one-off search; the fast engine used is the calling thread's own.
 Reponse Chercher(const Requete& requete, Moteur moteur = Moteur::Rapide);
+
+// False for what only the literal engine answers (Chercher then takes it there): a side other
+// than 1 or 2, or a position that breaks the record's invariants (a stray ball, a cell in
+// state 3). The analysis takes only what this accepts.
+bool SaitChercherRapide(const Requete& requete);
 
 class MoteurRapide;
 

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Chercher.h"
 #include "Damier.h"
-#include "Moteur.h"
 #include "PositionTexte.h"
-#include "Successeurs.h"
 
 inline int32_t XY(int32_t x, int32_t y) {
     return CaseXY[x][y];
@@ -46,15 +44,12 @@ inline Damier DamierEncombre(uint32_t graine, uint32_t pourcent, int32_t balle) 
 // The literal successors of p under `type`'s rules, the engine on `cote` (the other side human),
 // at node depth `profondeur`.
 struct Genere {
-    std::unique_ptr<ListeSuccesseurs> liste = std::make_unique<ListeSuccesseurs>();
+    std::vector<Damier> d;
 
-    Genere(const Damier& p, int32_t type, int32_t cote, int32_t profondeur = 0) {
-        PreparerMoteur(type, cote, profondeur);
-        liste->n = 0;
-        GenereSuccesseurs(p, *liste);
-    }
-    int32_t n() const { return liste->n; }
-    const Damier& operator[](int32_t i) const { return liste->d[i]; }
+    Genere(const Damier& p, int32_t type, int32_t cote, int32_t profondeur = 0)
+        : d(SuccesseursLitteraux(p, type, cote, profondeur)) {}
+    int32_t n() const { return static_cast<int32_t>(d.size()); }
+    const Damier& operator[](int32_t i) const { return d[static_cast<std::size_t>(i)]; }
 };
 
 // Boards on which the reach walk makes its 100000th landing jump (PORTEE_SAUTS_MAX) to a new

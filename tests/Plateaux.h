@@ -2,7 +2,9 @@
 // The seeded boards on which the engines are compared: families of boards from sparse to
 // packed, the ball in the middle, on an edge, next to a goal line or anywhere.
 #include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "Aides.h"
 
@@ -68,5 +70,22 @@ inline Damier Plateau(const Famille& f, uint32_t graine) {
     }
     MettreCase(p, balle, Balle);
     FixeCaseBalle(p, balle);
+    return p;
+}
+
+// Whether the long sets run (`make check-engines`: BRANDOVEL_MOTEURS=long), or the quick ones.
+inline bool Long() {
+    const char* m = std::getenv("BRANDOVEL_MOTEURS");
+    return m && std::string(m) == "long";
+}
+
+// A crowded board with no man on the edge columns: no goal ends its reach walks early, so the
+// 100 000-jump guard cuts them; its chains also fill the 1000-successor cap.
+inline Damier Garde() {
+    Damier p = DamierEncombre(12345, 45, 180);
+    for (int32_t y = 1; y <= 19; ++y) {
+        ViderCase(p, XY(1, y));
+        ViderCase(p, XY(19, y));
+    }
     return p;
 }

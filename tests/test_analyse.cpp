@@ -13,22 +13,21 @@
 #include "Aides.h"
 #include "Analyse.h"
 #include "Chercher.h"
-#include "MoteurRapide.h"
 #include "Plateaux.h"
 
 namespace {
 
 // The position after `coup` from p, by the board's own rules: a man placed, or the ball's jumps
 // one landing after the other (each must be a jump the rules allow).
-bool Rejouer(Damier& p, const analyse::CoupEcrit& coup) {
-    if (coup.pose != rapide::AUCUN) {
+bool Rejouer(Damier& p, const CoupNote& coup) {
+    if (coup.pose >= 0) {
         if (EtatCase(p, coup.pose) != Vide) return false;
         PoserPierre(p, coup.pose);
         return true;
     }
-    if (coup.parcours.size() < 2 || coup.parcours[0] != CaseBalle(p)) return false;
-    for (std::size_t i = 1; i < coup.parcours.size(); ++i) {
-        const int32_t b = coup.parcours[i - 1], c = coup.parcours[i];
+    if (coup.chemin.size() < 2 || coup.chemin[0] != CaseBalle(p)) return false;
+    for (std::size_t i = 1; i < coup.chemin.size(); ++i) {
+        const int32_t b = coup.chemin[i - 1], c = coup.chemin[i];
         bool saute = false;
         for (int32_t j = 0; j < 8 && !saute && b < CASES_MAX; ++j) {
             const int32_t s = DirectionsSaut[j];
@@ -52,12 +51,11 @@ void VerifieLigne(const Damier& racine, int32_t type, int32_t cote, const analys
         const std::vector<Damier> successeurs =
             SuccesseursLitteraux(p, type, cote, static_cast<int32_t>(ply));
         ASSERT_TRUE(Rejouer(p, it.ligne[ply]))
-            << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
-            << "' cannot be played";
+            << quoi << ": move " << ply << " '" << TexteCoup(it.ligne[ply]) << "' cannot be played";
         bool trouve = false;
         for (const Damier& s : successeurs)
             trouve = trouve || s == p;
-        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '" << analyse::TexteCoup(it.ligne[ply])
+        ASSERT_TRUE(trouve) << quoi << ": move " << ply << " '" << TexteCoup(it.ligne[ply])
                             << "' is no successor";
     }
     if (it.coup) {
@@ -69,12 +67,31 @@ void VerifieLigne(const Damier& racine, int32_t type, int32_t cote, const analys
 }
 
 std::vector<analyse::Iteration> Analyse(analyse::Analyseur& a, const Damier& p, int32_t cote,
-                                        int32_t type, int32_t profondeur,
-                                        const std::atomic<bool>* arret = nullptr) {
+                                        int32_t type, const analyse::Limites& limites) {
     std::vector<analyse::Iteration> iterations;
-    a.Analyser(p, cote, type, profondeur, arret, false,
+    a.Analyser(p, cote, type, limites,
                [&iterations](const analyse::Iteration& it) { iterations.push_back(it); });
     return iterations;
+}
+
+std::vector<analyse::Iteration> Analyse(analyse::Analyseur& a, const Damier& p, int32_t cote,
+                                        int32_t type, int32_t profondeur,
+                                        const std::atomic<bool>* arret = nullptr) {
+    return Analyse(a, p, cote, type, analyse::Limites{profondeur, arret});
+}
+
+// The completed depths are those an analysis without a limit gives, depth for depth.
+void CommeSansLimite(const std::vector<analyse::Iteration>& its, const Damier& p, int32_t cote,
+                     int32_t type) {
+    if (its.empty()) return;
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    const auto sansLimite = Analyse(*analyseur, p, cote, type, static_cast<int32_t>(its.size()));
+    ASSERT_EQ(sansLimite.size(), its.size());
+    for (std::size_t d = 0; d < its.size(); ++d) {
+        EXPECT_EQ(its[d].profondeur, static_cast<int32_t>(d + 1));
+        EXPECT_EQ(its[d].valeur, sansLimite[d].valeur);
+        EXPECT_TRUE(its[d].choisi == sansLimite[d].choisi);
+    }
 }
 
 } // namespace
@@ -89,7 +106,7 @@ TEST(Analyse, ALaProfondeurDuJoueurCommeChercher) {
             for (int32_t type = Simplet; type <= Introspect; ++type)
                 for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
                     const Requete r{p, cote, type};
-                    if (!MoteurRapide::SaitChercher(r)) continue;
+                    if (!SaitChercherRapide(r)) continue;
                     const std::string quoi = std::string(f.nom) + " #" + std::to_string(i) + ", " +
                                              NomsJoueurs[type] + " side " + std::to_string(cote);
                     const int32_t profondeur = FicheDe(type).profondeur;
@@ -116,7 +133,7 @@ TEST(Analyse, IssueDecideeALaPremiereProfondeur) {
             const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
             for (const int32_t type : {Dorvel, Gusmir})
                 for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-                    if (!MoteurRapide::SaitChercher({p, cote, type})) continue;
+                    if (!SaitChercherRapide({p, cote, type})) continue;
                     const auto its = Analyse(*analyseur, p, cote, type, FicheDe(type).profondeur);
                     for (const analyse::Iteration& it : its) {
                         const bool decidee = it.valeur >= VICTOIRE || it.valeur <= -VICTOIRE;
@@ -136,38 +153,26 @@ TEST(Analyse, IssueDecideeALaPremiereProfondeur) {
     EXPECT_GT(decidees, 0) << "no board was decided: the test proves nothing";
 }
 
-// A stop raised from another thread ends the analysis soon after, and the depths it reported
-// are the completed ones, the same as an analysis without a stop gives.
+// A stop raised from another thread ends the analysis, and the depths it reported are the
+// completed ones, the same as an analysis without a stop gives.
 TEST(Analyse, ArretRespecteEtProfondeursCompletes) {
     const Damier p = DamierEncombre(4242, 35, 180);
     for (const double limite : {0.0, 0.05, 0.3}) {
         SCOPED_TRACE(limite);
         const auto analyseur = std::make_unique<analyse::Analyseur>();
         std::atomic<bool> arret{limite == 0.0};
-        const auto debut = std::chrono::steady_clock::now();
         std::thread minuteur([&] {
             std::this_thread::sleep_for(std::chrono::duration<double>(limite));
             arret.store(true);
         });
         const auto its =
             Analyse(*analyseur, p, CoteGauche, Gusmir, analyse::PROFONDEUR_ANALYSE_MAX, &arret);
-        const double duree =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         minuteur.join();
-        EXPECT_LT(duree, limite * 1.1 + 0.5);
         ASSERT_LT(its.size(), static_cast<std::size_t>(analyse::PROFONDEUR_ANALYSE_MAX));
         if (limite == 0.0) {
             EXPECT_TRUE(its.empty());
         }
-        if (its.empty()) continue;
-        const auto sansArret =
-            Analyse(*analyseur, p, CoteGauche, Gusmir, static_cast<int32_t>(its.size()));
-        ASSERT_EQ(sansArret.size(), its.size());
-        for (std::size_t d = 0; d < its.size(); ++d) {
-            EXPECT_EQ(its[d].profondeur, static_cast<int32_t>(d + 1));
-            EXPECT_EQ(its[d].valeur, sansArret[d].valeur);
-            EXPECT_TRUE(its[d].choisi == sansArret[d].choisi);
-        }
+        CommeSansLimite(its, p, CoteGauche, Gusmir);
     }
 }
 
@@ -222,4 +227,53 @@ TEST(Analyse, ChaqueJoueurChercheASaProfondeur) {
             EXPECT_FALSE(memes(a.valeur, a.choisi, its[c.profondeur])) << "a ply more";
         }
     }
+}
+
+// The deadline on a clock of the test's own, which moves on a millisecond at each reading: the
+// analysis reads it at its start, after each depth and every so often within one, and ends at
+// the first reading that reaches the deadline, wherever it comes; the depth under way is
+// dropped, and a depth completed is reported with its time on that clock.
+TEST(Analyse, EcheanceSurUneMontreInjectee) {
+    const Damier p = DamierEncombre(4242, 35, 180);
+    std::size_t avant = 0;
+    for (const int32_t limite : {1, 2, 5, 40, 400}) {
+        SCOPED_TRACE(limite);
+        auto lectures = std::make_shared<int64_t>(0);
+        analyse::Analyseur analyseur(
+            [lectures] { return Instant{} + std::chrono::milliseconds(++*lectures); });
+        analyse::Limites limites;
+        limites.duree = std::chrono::milliseconds(limite);
+        const auto its = Analyse(analyseur, p, CoteGauche, Gusmir, limites);
+        // Read at 1 ms, the deadline at 1 + limite ms: read exactly limite times more.
+        EXPECT_EQ(*lectures, 1 + limite);
+        ASSERT_LT(its.size(), static_cast<std::size_t>(analyse::PROFONDEUR_ANALYSE_MAX));
+        if (limite == 1) {
+            EXPECT_TRUE(its.empty()) << "a depth begun past the deadline";
+        }
+        double secondes = 0;
+        for (const analyse::Iteration& it : its) {
+            EXPECT_GT(it.secondes, secondes);
+            EXPECT_LE(it.secondes, limite / 1000.0);
+            secondes = it.secondes;
+        }
+        EXPECT_GE(its.size(), avant) << "more time, fewer depths";
+        avant = its.size();
+        CommeSansLimite(its, p, CoteGauche, Gusmir);
+    }
+    EXPECT_GE(avant, 2u) << "the longest deadline let no depth complete: the test proves little";
+}
+
+// Each depth readies a search on its own: the clock is read within one, not only between them.
+TEST(Analyse, EcheanceLueDansUneProfondeur) {
+    const Damier p = DamierEncombre(4242, 35, 180);
+    auto lectures = std::make_shared<int64_t>(0);
+    analyse::Analyseur analyseur(
+        [lectures] { return Instant{} + std::chrono::milliseconds(++*lectures); });
+    analyse::Limites limites;
+    limites.duree = std::chrono::hours(1);
+    limites.profondeur = FicheDe(Gusmir).profondeur;
+    const auto its = Analyse(analyseur, p, CoteGauche, Gusmir, limites);
+    ASSERT_EQ(its.size(), static_cast<std::size_t>(limites.profondeur));
+    // The start, then after each depth: anything beyond was read during a search.
+    EXPECT_GT(*lectures, 1 + static_cast<int64_t>(its.size()));
 }

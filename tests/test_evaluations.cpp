@@ -6,6 +6,9 @@
 #include "Evaluations.h"
 #include "Moteur.h"
 
+// These tests are the literal engine's own.
+using namespace litteral;
+
 namespace {
 
 using Fonction = int32_t (*)(const Damier&);

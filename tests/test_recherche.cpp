@@ -7,10 +7,13 @@
 #include "Moteur.h"
 #include "Successeurs.h"
 
+// These tests are the literal engine's own.
+using namespace litteral;
+
 namespace {
 
 // The engine plays `type` on `cote`; the other side is human.
-void Moteur(int32_t type, int32_t cote) {
+void Engager(int32_t type, int32_t cote) {
     JoueurGauche = cote == CoteGauche ? type : Humain;
     JoueurDroit = cote == CoteDroit ? type : Humain;
     CoteMoteur = cote;
@@ -35,14 +38,14 @@ Resultat Cherche(const Damier& p, int32_t profondeur = 0, int32_t alpha = -VICTO
 // its answers, in test_analyse.cpp).
 TEST(Recherche, HorsDuRosterCommeHumain) {
     for (const int32_t type : {NOMBRE_TYPES, -1}) {
-        Moteur(type, CoteDroit);
+        Engager(type, CoteDroit);
         EXPECT_EQ(ProfondeurMax, FicheDe(Humain).profondeur) << "kind " << type;
     }
 }
 
 TEST(Recherche, RacineDejaPerdue) {
     const Damier p = Position(XY(1, 7), {XY(2, 7)});
-    Moteur(Introspect, CoteGauche);
+    Engager(Introspect, CoteGauche);
     CoupChoisi = Position(5);
     const Resultat r = Cherche(p);
     EXPECT_EQ(r.valeur, -VICTOIRE);
@@ -53,7 +56,7 @@ TEST(Recherche, RacineDejaPerdue) {
 TEST(Recherche, SansSuccesseurLaRacineEstEvaluee) {
     // Gusmir on the right at an even depth: nothing before the ball on cell 0, no jump.
     const Damier coin = Position(0);
-    Moteur(Gusmir, CoteDroit);
+    Engager(Gusmir, CoteDroit);
     Resultat r = Cherche(coin);
     EXPECT_EQ(r.valeur, VICTOIRE) << "column 1 is won for the right side";
     EXPECT_EQ(r.noeuds, 1u);
@@ -61,7 +64,7 @@ TEST(Recherche, SansSuccesseurLaRacineEstEvaluee) {
 
     // A ball in a goal has neither jumps nor reached cells to place around.
     const Damier but = Position(BUT_DROIT, {100});
-    Moteur(Tulvane, CoteGauche);
+    Engager(Tulvane, CoteGauche);
     r = Cherche(but);
     EXPECT_EQ(r.valeur, VICTOIRE);
     EXPECT_EQ(CoupChoisi, but);
@@ -71,7 +74,7 @@ TEST(Recherche, PremierSuccesseurGagnant) {
     // The first jump (to the right) goes into the right goal.
     const Damier p = Position(180, {181, 182, 183, 184, 185, 186, 187, 188, 189, 161});
     for (int32_t type : {Simplet, Tulvane, Dorvel, Welkamp, Hurnavi, Introspect}) {
-        Moteur(type, CoteGauche);
+        Engager(type, CoteGauche);
         const Resultat r = Cherche(p);
         EXPECT_EQ(r.valeur, VICTOIRE) << "kind " << type;
         EXPECT_EQ(r.noeuds, 2u) << "kind " << type;
@@ -83,13 +86,13 @@ TEST(Recherche, PremierSuccesseurGagnant) {
 TEST(Recherche, EgaliteGardeLePremier) {
     // Two jumps land on column 12 (right first, then down-right); placements leave column 10.
     const Damier p = Position(180, {181, 200});
-    Moteur(Simplet, CoteGauche);
+    Engager(Simplet, CoteGauche);
     ProfondeurMax = 1;
     EXPECT_EQ(Cherche(p).valeur, 12);
     EXPECT_EQ(CoupChoisi, Position(182, {200}));
 
     // Gusmir sees nothing decided within its depth: every successor is worth 0.
-    Moteur(Gusmir, CoteGauche);
+    Engager(Gusmir, CoteGauche);
     EXPECT_EQ(Cherche(Position(180)).valeur, 0);
     EXPECT_EQ(CoupChoisi, Position(180, {181})) << "its one placement comes first";
 }
@@ -98,14 +101,14 @@ TEST(Recherche, ToutEstPerdu) {
     // Left side, ball on column 3 with a man on column 2: whatever it does, the right side
     // jumps to column 1 or into the left goal.
     const Damier p = Position(XY(3, 8), {XY(2, 8)});
-    Moteur(Simplet, CoteGauche);
+    Engager(Simplet, CoteGauche);
     EXPECT_EQ(Cherche(p).valeur, -VICTOIRE);
     EXPECT_EQ(CoupChoisi, Position(XY(1, 8))) << "the first successor";
 }
 
 TEST(Recherche, HurnaviEvalueChaqueSuccesseur) {
     const Damier p = Position(180, {182, 184, XY(10, 8), XY(12, 12)});
-    Moteur(Hurnavi, CoteGauche);
+    Engager(Hurnavi, CoteGauche);
     auto liste = std::make_unique<ListeSuccesseurs>();
     liste->n = 0;
     ProfondeurCourante = 0;
@@ -125,7 +128,7 @@ TEST(Recherche, HurnaviEvalueChaqueSuccesseur) {
 TEST(Recherche, CoupuresFailSoft) {
     const Damier p = Position(180);
     // Minimising node: the first child valued at or below alpha ends it with that value.
-    Moteur(Simplet, CoteGauche);
+    Engager(Simplet, CoteGauche);
     ProfondeurMax = 2;
     Resultat r = Cherche(p, 1, 50, VICTOIRE);
     EXPECT_EQ(r.valeur, 10);
@@ -141,7 +144,7 @@ TEST(Recherche, CoupuresFailSoft) {
 }
 
 TEST(Recherche, LaRacinePeutEtreCoupChoisi) {
-    Moteur(Introspect, CoteDroit);
+    Engager(Introspect, CoteDroit);
     const Damier p = Position(180, {179, 178});
     Recherche(p, 0, -VICTOIRE, VICTOIRE);
     const Damier attendu = CoupChoisi;

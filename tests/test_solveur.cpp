@@ -1,60 +1,19 @@
-// The solver: its move lists against a listing made with the board's interactive jump rule, its
-// verdicts against a plain full-width search, and every win it claims replayed move by move.
+// The solver: its verdicts against a plain full-width search, and every win it claims replayed
+// move by move (its move lists: test_coups_solveur.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Aides.h"
+#include "CoupsALaMain.h"
 #include "CoupsSolveur.h"
 #include "Damier.h"
 #include "PositionTexte.h"
 #include "Solveur.h"
 
 namespace {
-
-// ---- an independent listing: SautsPossibles, JouerSaut and JouerSautBut, as at the board ----
-
-// The goal cell is marked only by the board's own jump into a goal; the solver goes by the ball
-// field alone, as the engines do. Compared without it.
-std::vector<uint32_t> Mots(Damier d) {
-    ViderCase(d, BUT_GAUCHE);
-    ViderCase(d, BUT_DROIT);
-    return {d.w, d.w + MOTS_DAMIER};
-}
-
-// Every position a chain can be stopped in: after each jump the player may stop; a jump into a
-// goal or onto column 1 or 19 ends the game.
-void ChainesALaMain(const Damier& d, std::set<std::vector<uint32_t>>& vues,
-                    std::vector<Damier>& sortie) {
-    int32_t destinations[CAPACITE_DESTINATIONS];
-    SautsPossibles(d, CaseBalle(d), destinations);
-    for (const int32_t t : Liste(destinations)) {
-        Damier q = d;
-        if (t == BUT_GAUCHE || t == BUT_DROIT)
-            JouerSautBut(q, t);
-        else
-            JouerSaut(q, t);
-        if (!vues.insert(Mots(q)).second) continue;
-        sortie.push_back(q);
-        if (Gagnant(q) == 0) ChainesALaMain(q, vues, sortie);
-    }
-}
-
-std::vector<Damier> CoupsALaMain(const Damier& d) {
-    std::set<std::vector<uint32_t>> vues;
-    std::vector<Damier> coups;
-    ChainesALaMain(d, vues, coups);
-    for (int32_t k = 0; k < NombreCases; ++k) {
-        if (EtatCase(d, k) != Vide) continue;
-        Damier q = d;
-        PoserPierre(q, k);
-        coups.push_back(q);
-    }
-    return coups;
-}
 
 // ---- a plain full-width search to 3 plies over that listing ----
 
@@ -127,7 +86,7 @@ void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int3
 // The printed line is made of listed moves, in turn, and ends with the winner's ball home.
 void RejoueLigne(const Damier& depart, const ResultatPreuve& r, int32_t gagnant) {
     Damier d = depart;
-    for (const CoupSolveur& c : r.ligne) {
+    for (const CoupNote& c : r.ligne) {
         ASSERT_EQ(Gagnant(d), 0) << "the game was over before " << TexteCoup(c);
         const CoupsSolveur l = ListerCoupsSolveur(d);
         const auto s = std::find_if(
@@ -169,104 +128,6 @@ ReglagesSolveur Petits(int32_t plies, uint64_t noeuds = 2'000'000) {
 }
 
 } // namespace
-
-// ---- the move list ----
-
-TEST(CoupsSolveur, MemesPositionsQueLaRegleDuDamierSansDoublon) {
-    struct Cas {
-        const char* nom;
-        Damier d;
-    };
-    std::vector<Cas> cas = {
-        {"empty board", Position(180)},
-        {"a line into the right goal and one into the left",
-         Position(180, {181, 182, 183, 184, 185, 186, 187, 188, 189, 179, 178, 177, 176, 175, 174,
-                        173, 172, 171})},
-        {"a chain that turns", Position(180, {181, 201, 183, 203, 204, 161})},
-        {"two chains to the same place", Position(180, {181, 200, 183, 219, 221})},
-    };
-    for (uint32_t graine = 1; graine <= 12; ++graine)
-        cas.push_back({"seeded", DamierEncombre(graine * 7919u, 6 + 2 * graine, 180)});
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const CoupsSolveur l = ListerCoupsSolveur(c.d);
-        ASSERT_TRUE(l.complete);
-        std::set<std::vector<uint32_t>> solveur;
-        for (const SuccesseurSolveur& s : l.successeurs)
-            EXPECT_TRUE(solveur.insert(Mots(s.d)).second) << "twice: " << TexteCoup(s.coup);
-        std::set<std::vector<uint32_t>> main;
-        for (const Damier& q : CoupsALaMain(c.d))
-            main.insert(Mots(q));
-        EXPECT_EQ(solveur, main);
-        EXPECT_EQ(l.successeurs.size(), main.size());
-    }
-}
-
-// What a move is: the goals, the chains' ends, the game ending on an edge column.
-TEST(CoupsSolveur, ButsFinsDeChaineEtColonnesGagnantes) {
-    struct Cas {
-        const char* nom;
-        Damier d;
-        std::vector<std::string> presents;
-        std::vector<std::string> absents;
-    };
-    const Cas cas[] = {
-        {"jump into the right goal",
-         Position(180, {181, 182, 183, 184, 185, 186, 187, 188, 189}),
-         {"ball 180-goal-right"},
-         {}},
-        {"a goal that two lines reach: one move, along the row",
-         Position(180, {179, 178, 177, 176, 175, 174, 173, 172, 171, 198, 216, 234, 252, 270, 288,
-                        306, 324, 342}),
-         {"ball 180-goal-left"},
-         {}},
-        {"every landing of a chain is a move",
-         Position(180, {181, 183, 185}),
-         {"ball 180-182", "ball 180-182-184", "ball 180-182-184-186"},
-         {}},
-        {"a landing on column 19 ends the chain",
-         Position(XY(17, 10), {XY(18, 10), XY(18, 11)}),
-         {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10))},
-         {"ball " + std::to_string(XY(17, 10)) + "-" + std::to_string(XY(19, 10)) + "-" +
-          std::to_string(XY(17, 12))}},
-        {"placements on every empty cell, ball's aside",
-         Position(20, {21}),
-         {"man 0", "man 360"},
-         {"man 20", "man 21"}},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const CoupsSolveur l = ListerCoupsSolveur(c.d);
-        std::vector<std::string> textes;
-        for (const SuccesseurSolveur& s : l.successeurs)
-            textes.push_back(TexteCoup(s.coup));
-        for (const std::string& t : c.presents)
-            EXPECT_EQ(std::count(textes.begin(), textes.end(), t), 1) << t;
-        for (const std::string& t : c.absents)
-            EXPECT_EQ(std::count(textes.begin(), textes.end(), t), 0) << t;
-    }
-    const CoupsSolveur deuxButs = ListerCoupsSolveur(cas[1].d);
-    EXPECT_EQ(
-        std::count_if(deuxButs.successeurs.begin(), deuxButs.successeurs.end(),
-                      [](const SuccesseurSolveur& s) { return CaseBalle(s.d) == BUT_GAUCHE; }),
-        1);
-}
-
-TEST(CoupsSolveur, TropDeChainesListeIncomplete) {
-    auto chaines = [](const CoupsSolveur& l) {
-        return std::count_if(l.successeurs.begin(), l.successeurs.end(),
-                             [](const SuccesseurSolveur& s) { return s.coup.pose < 0; });
-    };
-    const Damier d = DamierEncombre(4 * 7919u, 25, 180); // some 3000 chain positions
-    const CoupsSolveur complete = ListerCoupsSolveur(d);
-    ASSERT_TRUE(complete.complete);
-    ASSERT_GT(chaines(complete), 3);
-    const CoupsSolveur partielle = ListerCoupsSolveur(d, 3);
-    EXPECT_FALSE(partielle.complete);
-    EXPECT_EQ(chaines(partielle), 3);
-    EXPECT_EQ(chaines(ListerCoupsSolveur(d, static_cast<int32_t>(chaines(complete)))),
-              chaines(complete));
-}
 
 // ---- verdicts on positions drawn by hand ----
 

@@ -76,7 +76,7 @@ TEST(Successeurs, SautPuisPlacementsAutourDesCasesAtteintes) {
         ASSERT_EQ(g.n(), 16);
         EXPECT_EQ(g[0], saut);
         EXPECT_EQ(Poses(p, g, 1), tulvane);
-        EXPECT_EQ(Liste(CasesAtteintes[type]), V({180, 183}));
+        EXPECT_EQ(Liste(litteral::CasesAtteintes[type]), V({180, 183}));
     }
     Genere simplet(p, Simplet, CoteGauche);
     EXPECT_EQ(simplet[0], saut);
@@ -121,7 +121,7 @@ TEST(Successeurs, SautsVersLesButsEtBords) {
     EXPECT_EQ(g[0], but);
     EXPECT_EQ(EtatCase(g[0], BUT_GAUCHE), Vide)
         << "the engine's goal jump sets the ball field only";
-    EXPECT_EQ(Liste(CasesAtteintes[Dorvel]), V({XY(5, 10)}));
+    EXPECT_EQ(Liste(litteral::CasesAtteintes[Dorvel]), V({XY(5, 10)}));
 
     // A line ending on row 1 away from a corner gives nothing; on the corner it gives the goal.
     const Damier haut = Position(XY(5, 4), {XY(5, 3), XY(5, 2), XY(5, 1)});

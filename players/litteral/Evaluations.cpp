@@ -2,6 +2,8 @@
 
 #include "Moteur.h"
 
+namespace litteral {
+
 namespace {
 
 inline int32_t PourMoteur(int32_t v) {
@@ -163,3 +165,5 @@ int32_t EvalueDorvel(const Damier& p) {
     }
     return v;
 }
+
+} // namespace litteral

@@ -4,6 +4,8 @@
 
 #include "Damier.h"
 
+namespace litteral {
+
 int32_t EvalueSimplet(const Damier& p);
 int32_t EvalueGusmir(const Damier& p);
 int32_t EvalueHurnavi(const Damier& p);
@@ -19,3 +21,5 @@ int32_t PorteeMax(const Damier& p);
 // Landing jumps made by the last PorteeMax or PorteeMin call (to observe the limit).
 extern int32_t SautsDernierePortee;
 int32_t PorteeMin(const Damier& p);
+
+} // namespace litteral

@@ -3,6 +3,8 @@
 #include "Evaluations.h"
 #include "Successeurs.h"
 
+namespace litteral {
+
 int32_t CoteMoteur = CoteGauche;
 int32_t JoueurGauche = Humain;
 int32_t JoueurDroit = Introspect;
@@ -111,3 +113,5 @@ int32_t Recherche(const Damier& p, int32_t profondeur, int32_t alpha, int32_t be
     if (profondeur == 0) CoupChoisi = liste.d[choix];
     return meilleur;
 }
+
+} // namespace litteral

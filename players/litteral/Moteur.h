@@ -1,11 +1,14 @@
 #pragma once
 // The literal engine: one alpha-beta search for all seven players over global state, exactly
 // as the rules describe it, with the dispatches by player kind (depth, successors, evaluation).
-// It is the reference the fast engine is tested against, and what `--literal` runs.
+// It is the reference the fast engine is tested against, and what `--literal` runs. Its names
+// live in a namespace of their own: its `Recherche` is not the fast engine's.
 #include <cstdint>
 
 #include "Damier.h"
 #include "Joueurs.h"
+
+namespace litteral {
 
 extern int32_t CoteMoteur;         // side the engine searches for; values are from its view
 extern int32_t JoueurGauche;       // kind of the left side
@@ -37,3 +40,5 @@ int32_t PartieGagnee(const Damier& p);
 // Fail-soft alpha-beta. Callers pass depth 0 and the window -VICTOIRE, VICTOIRE; the chosen
 // successor is left in CoupChoisi (the position itself when there is nothing to play).
 int32_t Recherche(const Damier& p, int32_t profondeur, int32_t alpha, int32_t beta);
+
+} // namespace litteral

@@ -2,6 +2,8 @@
 
 #include "TableauBorne.h"
 
+namespace litteral {
+
 int32_t CasesAtteintes[NOMBRE_TYPES][CAPACITE_ATTEINTES];
 
 namespace {
@@ -114,3 +116,5 @@ void GenereSuccesseurs(const Damier& p, ListeSuccesseurs& liste) {
         break;
     }
 }
+
+} // namespace litteral

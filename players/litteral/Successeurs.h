@@ -5,6 +5,8 @@
 
 #include "Moteur.h"
 
+namespace litteral {
+
 constexpr int32_t CAPACITE_ATTEINTES = 500;
 
 // Cells the ball stands on or reaches by jumps in the last generation, one list per kind.
@@ -20,3 +22,5 @@ void PoseSurCasesVides(const Damier& p, ListeSuccesseurs& liste);
 void PoseSurAtteintesEtVoisines(const Damier& p, ListeSuccesseurs& liste, const int32_t* atteintes);
 void PoseSurVoisines(const Damier& p, ListeSuccesseurs& liste, const int32_t* atteintes);
 void PoseDevantBalle(const Damier& p, ListeSuccesseurs& liste);
+
+} // namespace litteral

@@ -225,4 +225,10 @@ int32_t OrdreDesCoups(const ListeCoups& liste, int32_t rangTable, const uint64_t
     return n;
 }
 
+int32_t GagnantProbable(const ListeCoups& liste) {
+    for (int32_t i = 0; i < liste.Nombre(); ++i)
+        if (liste[i].feuille == VICTOIRE) return i;
+    return 0;
+}
+
 } // namespace rapide

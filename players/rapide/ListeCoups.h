@@ -91,4 +91,8 @@ int32_t CaseDevantBalle(const Position& position, int32_t cote);
 int32_t OrdreDesCoups(const ListeCoups& liste, int32_t rangTable, const uint64_t (&tueurs)[2],
                       int32_t* ordre);
 
+// A root's likely choice, searched first: the index of its first successor that wins at once (a
+// chain into the goal), else 0. Long chains before it then cost only a proof that they do not win.
+int32_t GagnantProbable(const ListeCoups& liste);
+
 } // namespace rapide

@@ -17,17 +17,6 @@ MoteurRapide::MoteurRapide(int32_t fils, std::chrono::microseconds attente)
 }
 MoteurRapide::~MoteurRapide() = default;
 
-bool MoteurRapide::SaitChercher(const Requete& r) {
-    if (r.cote != CoteGauche && r.cote != CoteDroit) return false;
-    const int32_t balle = CaseBalle(r.position);
-    if (balle > BUT_DROIT) return false;
-    for (int32_t k = 0; k < CASES_MAX; ++k) {
-        const int32_t etat = EtatCase(r.position, k);
-        if (etat == 3 || (etat == Balle) != (k == balle)) return false;
-    }
-    return true;
-}
-
 Reponse MoteurRapide::Cherche(const Requete& r) {
     recherche_->Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur, r.arret);
     if (!partage_) return recherche_->Racine(r.position);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Chercher.h"
+#include "Requete.h"
 
 namespace rapide {
 class Recherche;
@@ -30,10 +30,7 @@ class MoteurRapide {
     MoteurRapide(const MoteurRapide&) = delete;
     MoteurRapide& operator=(const MoteurRapide&) = delete;
 
-    // False for what only the literal engine answers: a side other than 1 or 2, or a position
-    // that breaks the record's invariants (a stray ball, a cell in state 3).
-    static bool SaitChercher(const Requete& requete);
-
+    // For a request SaitChercherRapide (Chercher.h) accepts.
     Reponse Cherche(const Requete& requete);
 
     // For tests. The successors of `p` at depth `profondeur` as the fast engine lists them, in

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "Cles.h"
 #include "Damier.h"
 #include "Joueurs.h"
 
@@ -51,21 +52,12 @@ struct Cles {
     uint64_t balle[CASES_MAX + 2];
     uint64_t profondeur[PROFONDEUR_LIMITE];
 };
-constexpr uint64_t SplitMix(uint64_t& etat) {
-    uint64_t z = (etat += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 constexpr Cles FaitCles() {
     Cles cles{};
     uint64_t etat = 0x9E3779B97F4A7C15ull;
-    for (uint64_t& k : cles.homme)
-        k = SplitMix(etat);
-    for (uint64_t& k : cles.balle)
-        k = SplitMix(etat);
-    for (uint64_t& k : cles.profondeur)
-        k = SplitMix(etat);
+    TirerCles(cles.homme, etat);
+    TirerCles(cles.balle, etat);
+    TirerCles(cles.profondeur, etat);
     return cles;
 }
 inline constexpr Cles CLES = FaitCles();

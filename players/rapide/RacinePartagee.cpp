@@ -31,12 +31,7 @@ std::optional<Recherche::Choix>
 RacinePartagee::Racines(Recherche& principale, const ListeCoups& liste, const Requete& requete) {
     if (!Merite(requete, liste.Nombre())) return std::nullopt;
     // The likely winner first, as Racines takes it, then the rest in generation order.
-    int32_t premier = 0;
-    for (int32_t i = 0; i < liste.Nombre(); ++i)
-        if (liste[i].feuille == VICTOIRE) {
-            premier = i;
-            break;
-        }
+    const int32_t premier = GagnantProbable(liste);
     {
         const std::lock_guard<std::mutex> verrou(verrou_);
         ordre_.clear();
@@ -101,17 +96,13 @@ void RacinePartagee::Boucle() {
     }
 }
 
-// Successor i is asked a question that depends on the best (v, r) read when it is taken: with
-// none yet, its exact value; before r, whether it reaches v (ties go to the earlier one), and
-// its exact value if it does; after r, whether it beats v, and its exact value if it does.
-// Every answer stays true while the other thread raises the best: the best only grows, as
-// (value, then the earlier rank), so a successor proven below v, or not above v and after r,
-// stays out of the final choice, and one that is a candidate carries its exact value. The
-// first successor with the largest value is always asked a question it answers yes to, so it
-// is recorded, and nothing after it with the same value replaces it.
+// Successor i is asked the root rule's question (RegleRacine.h) for the best read when it is
+// taken; its answer stays true while the other thread raises the best. The first successor with
+// the largest value is always asked a question it answers yes to, so it is recorded, and
+// nothing after it with the same value replaces it.
 void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCoups& liste) {
     bool partager = false;
-    auto valeur = [&](int32_t i, int32_t alpha, int32_t beta) {
+    const auto valeur = [&](int32_t i, int32_t alpha, int32_t beta) {
         return partager ? Successeur(moi, recherche, liste, i, alpha, beta)
                         : recherche.SuccesseurRacine(liste, i, alpha, beta);
     };
@@ -142,28 +133,17 @@ void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCo
             // searched exactly as Racines does.
             partager = moi == 1 || rang == AUCUN || appele_;
         }
-        int32_t v = 0;
-        bool candidat = false;
-        if (rang == AUCUN || (i < rang && meilleur == -VICTOIRE)) {
-            v = valeur(i, -VICTOIRE, VICTOIRE);
-            candidat = true;
-        } else if (i < rang) {
-            v = valeur(i, meilleur - 1, meilleur);
-            if (!recherche.Arretee() && v >= meilleur && v < VICTOIRE)
-                v = valeur(i, meilleur - 1, VICTOIRE);
-            candidat = v >= meilleur;
-        } else {
-            if (meilleur == VICTOIRE) continue; // nothing after can beat a win
-            v = valeur(i, meilleur, meilleur + 1);
-            if (!recherche.Arretee() && v > meilleur && v < VICTOIRE)
-                v = valeur(i, meilleur, VICTOIRE);
-            candidat = v > meilleur;
-        }
+        const std::optional<int32_t> v = Demander(
+            i, ChoixRacine{meilleur, rang}, [&] { return valeur(i, -VICTOIRE, VICTOIRE); },
+            [&](int32_t alpha, int32_t beta) {
+                const int32_t w = valeur(i, alpha, alpha + 1);
+                return !recherche.Arretee() && w > alpha && w < beta ? valeur(i, alpha, beta) : w;
+            });
         const std::lock_guard<std::mutex> verrou(verrou_);
         if (recherche.Arretee()) arrete_ = true;
         if (arrete_) break;
-        if (candidat && (rang_ == AUCUN || v > meilleur_ || (v == meilleur_ && i < rang_))) {
-            meilleur_ = v;
+        if (v && ChoixRacine{meilleur_, rang_}.Remplace(*v, i)) {
+            meilleur_ = *v;
             rang_ = i;
             change_.notify_all();
         }

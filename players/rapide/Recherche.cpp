@@ -11,24 +11,66 @@ constexpr bool ProfondeursTiennent() {
 }
 static_assert(ProfondeursTiennent(), "a roster depth needs more levels of successors");
 
+// Told into the key of a minimising node in a deepening: a position searched as the engine
+// side's move and as the opponent's, the same plies left, are different nodes.
+constexpr uint64_t CLE_MINIMISANTE = 0x6A09E667F3BCC909ull;
+
 } // namespace
 
-Recherche::Recherche() = default;
+Recherche::Recherche(int32_t niveaux, uint32_t entrees)
+    : table_(entrees), niveaux_(static_cast<std::size_t>(niveaux)) {}
 
-void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
-                         const std::atomic<bool>* arret) {
+void Recherche::Commencer(const Damier& p, int32_t cote, int32_t type,
+                          const std::atomic<bool>* arret) {
     arret_ = {arret, false};
     const FicheJoueur& fiche = FicheDe(type);
     cote_ = cote;
-    profondeurMax_ = profondeur;
     regle_ = fiche.successeurs;
     decidee_ = fiche.evaluation == RegleEvaluation::Decidee;
     evaluateur_.Preparer(cote, fiche.evaluation);
     position_.Charger(p);
     table_.NouvellePasse();
-    noeuds_ = 1;
     for (Niveau& niveau : niveaux_)
         niveau.tueurs[0] = niveau.tueurs[1] = 0;
+    indiceChoisi_ = AUCUN;
+}
+
+void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
+                         const std::atomic<bool>* arret) {
+    Commencer(p, cote, type, arret);
+    profondeurMax_ = profondeur;
+    noeuds_ = 1;
+    approfondir_ = false;
+    for (int32_t ply = 0; ply < PROFONDEUR_LIMITE; ++ply) {
+        cleNiveau_[ply] = CLES.profondeur[ply];
+        etage_[ply] = static_cast<uint8_t>(ply);
+    }
+}
+
+void Recherche::PreparerApprofondissement(const Damier& p, int32_t cote, int32_t type,
+                                          const std::atomic<bool>* arret, const Montre* montre,
+                                          Instant echeance) {
+    Commencer(p, cote, type, arret);
+    arret_.montre = montre;
+    arret_.echeance = echeance;
+    noeuds_ = 0;
+    approfondir_ = true;
+    rangPrecedent_ = AUCUN;
+}
+
+// The plies left counted down from PROFONDEUR_LIMITE: nearer the root, a smaller etage, so the
+// table's rule that a node nearer the root keeps its place holds in a deepening too.
+void Recherche::Approfondir(int32_t profondeur) {
+    profondeurMax_ = profondeur;
+    ++noeuds_; // the root
+    for (int32_t ply = 0; ply < profondeur; ++ply) {
+        const int32_t reste = profondeur - ply;
+        const uint64_t cote = ply % 2 == 0 ? 0 : CLE_MINIMISANTE;
+        cleNiveau_[ply] = CLES.profondeur[reste] ^ cote;
+        etage_[ply] = static_cast<uint8_t>(PROFONDEUR_LIMITE - reste);
+        clePrecedente_[ply] = CLES.profondeur[reste - 1] ^ cote;
+        etagePrecedent_[ply] = static_cast<uint8_t>(PROFONDEUR_LIMITE - reste + 1);
+    }
 }
 
 ListeCoups& Recherche::Lister(int32_t niveau, int32_t profondeur) {
@@ -43,6 +85,7 @@ bool Recherche::Perdue() const {
 
 Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
     Reponse reponse{0, racine, 0};
+    indiceChoisi_ = AUCUN;
     if (arret_.Demande()) {
         // stopped before it began
     } else if (profondeurMax_ == 0) {
@@ -56,14 +99,12 @@ Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
             reponse.valeur = Evaluer();
         } else {
             std::optional<Choix> choix = autres ? autres(liste) : std::nullopt;
-            if (!choix) {
-                const Fenetre fenetre = Racines(liste);
-                choix = Choix{fenetre.meilleur, fenetre.rang, false};
-            }
+            if (!choix) choix = Racines(liste);
             if (choix->interrompue) arret_.vu = true;
             reponse.valeur = choix->valeur;
-            const int32_t rang = choix->rang == AUCUN ? 0 : choix->rang;
-            reponse.choisi = Appliquer(racine, liste[rang], liste.Chaines());
+            indiceChoisi_ = choix->rang == AUCUN ? 0 : choix->rang;
+            reponse.choisi = Appliquer(racine, liste[indiceChoisi_], liste.Chaines());
+            if (approfondir_) rangPrecedent_ = liste[indiceChoisi_].rang;
         }
     }
     reponse.noeuds = noeuds_;
@@ -71,60 +112,39 @@ Reponse Recherche::Racine(const Damier& racine, const AutresRacines& autres) {
         reponse.valeur = 0;
         reponse.choisi = racine;
         reponse.interrompue = true;
+        indiceChoisi_ = AUCUN;
     }
     return reponse;
 }
 
-// The choice is the first best successor in generation order (the first one when every one is
-// lost). A successor that wins at once (a chain into the goal) is the likely choice: it is taken
-// first, then each successor before it is asked only whether it reaches the best so far (it
-// wins ties, coming first) and each one after only whether it beats it. Long chains that come
-// before the winning one then cost a proof that they do not win instead of a full search.
-Recherche::Fenetre Recherche::Racines(const ListeCoups& liste) {
-    int32_t premier = 0;
-    for (int32_t i = 0; i < liste.Nombre(); ++i)
-        if (liste[i].feuille == VICTOIRE) {
-            premier = i;
-            break;
-        }
-    Fenetre fenetre(true, -VICTOIRE, VICTOIRE);
+// The root's rule (RegleRacine.h), its likely choice first: the last depth's in a deepening,
+// else a chain into the goal, if any (long chains before it then cost only a proof that they do
+// not win).
+Recherche::Choix Recherche::Racines(const ListeCoups& liste) {
+    int32_t premier = GagnantProbable(liste);
+    if (approfondir_) {
+        premier = 0;
+        for (int32_t i = 0; i < liste.Nombre(); ++i)
+            if (liste[i].rang == rangPrecedent_) premier = i;
+    }
     Evaluateur::Feuilles feuilles;
-    int32_t v0;
-    if (decidee_) {
-        // Won, lost or 0 and nothing else: two questions, each on a null window, tell the
-        // value exactly (a bound past 0 can only be the win or the loss itself).
-        v0 = Enfant(0, liste, liste[premier], feuilles, -1, 0);
-        if (!arret_.vu && v0 >= 0 && v0 < VICTOIRE)
-            v0 = Enfant(0, liste, liste[premier], feuilles, 0, 1);
-    } else {
-        v0 = EnfantFenetreNulle(0, liste, liste[premier], feuilles, fenetre.alpha, fenetre.beta,
-                                true);
-    }
-    if (arret_.vu) return fenetre;
-    fenetre.Retenir(v0, premier);
-    for (int32_t i = 0; i < liste.Nombre(); ++i) {
-        if (i == premier) continue;
-        const Coup& coup = liste[i];
-        if (i < fenetre.rang) {
-            // Ties go to this earlier successor: is it worth at least the best?
-            const int32_t meilleur = fenetre.meilleur;
-            int32_t v = Enfant(0, liste, coup, feuilles, meilleur - 1, meilleur);
-            if (!arret_.vu && v >= meilleur && v < VICTOIRE)
-                v = Enfant(0, liste, coup, feuilles, meilleur - 1, VICTOIRE);
-            if (arret_.vu) break;
-            if (v >= meilleur) {
-                fenetre.meilleur = v;
-                fenetre.alpha = v;
-                fenetre.rang = i;
-            }
-        } else {
-            if (fenetre.alpha >= fenetre.beta) break; // nothing after can beat a win
-            const int32_t v =
-                EnfantFenetreNulle(0, liste, coup, feuilles, fenetre.alpha, fenetre.beta, false);
-            if (arret_.vu || fenetre.Retenir(v, i)) break;
-        }
-    }
-    return fenetre;
+    const ChoixRacine choix = ChoisirRacine(
+        liste.Nombre(), premier, [&](int32_t i) { return ValeurExacte(liste, liste[i], feuilles); },
+        [&](int32_t i, int32_t alpha, int32_t beta) {
+            return EnfantFenetreNulle(0, liste, liste[i], feuilles, alpha, beta, false);
+        },
+        [this] { return arret_.vu; });
+    return {choix.valeur, choix.indice, false};
+}
+
+// A root successor's exact value. With won, lost or 0 the only values, two questions, each on a
+// null window, tell it (a bound past 0 can only be the win or the loss itself).
+int32_t Recherche::ValeurExacte(const ListeCoups& liste, const Coup& coup,
+                                Evaluateur::Feuilles& feuilles) {
+    if (!decidee_) return Enfant(0, liste, coup, feuilles, -VICTOIRE, VICTOIRE);
+    int32_t v = Enfant(0, liste, coup, feuilles, -1, 0);
+    if (!arret_.vu && v >= 0 && v < VICTOIRE) v = Enfant(0, liste, coup, feuilles, 0, 1);
+    return v;
 }
 
 int32_t Recherche::SuccesseurRacine(const ListeCoups& liste, int32_t i, int32_t alpha,
@@ -145,9 +165,9 @@ std::optional<int32_t> Recherche::OuvrirNiveauUn(int32_t alpha, int32_t beta) {
     ++noeuds_;
     if (arret_.Demande()) return 0;
     if (Gagnee()) return VICTOIRE;
-    const uint64_t cleNoeud = position_.cle ^ CLES.profondeur[1];
+    const uint64_t cleNoeud = CleNoeud(1);
     int32_t rangTable = AUCUN;
-    if (const Entree* entree = table_.Sonder(cleNoeud, 1)) {
+    if (const Entree* entree = table_.Sonder(cleNoeud, etage_[1])) {
         if (entree->Repond(alpha, beta)) return entree->valeur;
         rangTable = entree->meilleur;
     }
@@ -167,7 +187,7 @@ void Recherche::FermerNiveauUn(int32_t alpha, int32_t beta, int32_t valeur, int3
     Fenetre fenetre(false, alpha, beta);
     fenetre.meilleur = valeur;
     fenetre.rang = rang;
-    Conclure(position_.cle ^ CLES.profondeur[1], 1, fenetre);
+    Conclure(CleNoeud(1), 1, fenetre);
 }
 
 int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
@@ -176,11 +196,15 @@ int32_t Recherche::Noeud(int32_t profondeur, int32_t alpha, int32_t beta) {
     const bool max = profondeur % 2 == 0;
     if (max ? Perdue() : Gagnee()) return max ? -VICTOIRE : VICTOIRE;
 
-    const uint64_t cleNoeud = position_.cle ^ CLES.profondeur[profondeur];
+    const uint64_t cleNoeud = CleNoeud(profondeur);
     int32_t rangTable = AUCUN; // the best move the table remembers
-    if (const Entree* entree = table_.Sonder(cleNoeud, profondeur)) {
+    if (const Entree* entree = table_.Sonder(cleNoeud, etage_[profondeur])) {
         if (entree->Repond(alpha, beta)) return entree->valeur;
         rangTable = entree->meilleur;
+    } else if (approfondir_ && profondeurMax_ - profondeur >= 2) {
+        const uint64_t cle = position_.cle ^ clePrecedente_[profondeur];
+        if (const Entree* precedente = table_.Sonder(cle, etagePrecedent_[profondeur]))
+            rangTable = precedente->meilleur; // the last depth's choice here
     }
     if (HorsDePortee(profondeur, alpha, beta)) return 0;
     if (profondeur + 1 == profondeurMax_) return NoeudFeuilles(profondeur, alpha, beta, cleNoeud);
@@ -366,7 +390,7 @@ int32_t Recherche::Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre
 // A stopped search's values mean nothing: none goes into the table.
 void Recherche::Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
                         int32_t rang) {
-    if (!arret_.vu) table_.Stocker(cleNoeud, profondeur, valeur, drapeau, rang);
+    if (!arret_.vu) table_.Stocker(cleNoeud, etage_[profondeur], valeur, drapeau, rang);
 }
 
 } // namespace rapide

@@ -9,8 +9,7 @@
 //   not be searched;
 // - inner nodes are searched in any order with fail-soft bounds, so the root receives exact
 //   values within its window, and the root keeps the first best successor in generation order,
-//   exactly as the literal search does, whichever it searches first: an earlier successor is
-//   asked whether it reaches the best so far, a later one whether it beats it;
+//   exactly as the literal search does, whichever it searches first (RegleRacine.h);
 // - the evaluations are the literal ones (Evaluateur.h, Portees.h).
 #include <atomic>
 #include <cstdint>
@@ -19,11 +18,14 @@
 #include <vector>
 
 #include "Arret.h"
-#include "Chercher.h"
 #include "Evaluateur.h"
 #include "Horizon.h"
 #include "ListeCoups.h"
+#include "Montre.h"
+#include "Notation.h"
 #include "PositionBits.h"
+#include "RegleRacine.h"
+#include "Requete.h"
 #include "TableTransposition.h"
 
 namespace rapide {
@@ -32,11 +34,29 @@ constexpr int32_t NIVEAUX = 8; // deepest roster depth (6) and the leaves, with 
 
 class Recherche {
   public:
-    Recherche();
+    // Room for nodes down to depth `niveaux` - 1, and a table of `entrees` (a power of two).
+    explicit Recherche(int32_t niveaux = NIVEAUX, uint32_t entrees = TableTransposition::ENTREES);
 
     // Sets a search up: the kind's rules, the position, the depth, the caller's stop flag.
     void Preparer(const Damier& p, int32_t cote, int32_t type, int32_t profondeur,
                   const std::atomic<bool>* arret = nullptr);
+
+    // Iterative deepening: sets up the searches of p at depth 1, 2, 3..., each readied by
+    // Approfondir and run by Racine, stopped by the flag or once `montre` (if given) reads
+    // `echeance`. They share one table pass, keyed by the plies left and the side to move (a
+    // node's value depends on nothing else, so an earlier depth's entry answers for a later
+    // one's node), the killers and the node count; a depth's root takes the last one's choice
+    // first, and a node the last depth's best move when the table has nothing of its own.
+    void PreparerApprofondissement(const Damier& p, int32_t cote, int32_t type,
+                                   const std::atomic<bool>* arret, const Montre* montre,
+                                   Instant echeance);
+    void Approfondir(int32_t profondeur);
+    // The last Racine's choice, as the index of its root successor, or AUCUN when it had none
+    // to choose (no successor, the game lost, or stopped).
+    int32_t IndiceChoisi() const { return indiceChoisi_; }
+    // The last Racine's principal variation: its choice, then the best moves the table keeps for
+    // exact nodes as far as it keeps them.
+    std::vector<CoupNote> Ligne();
     // The root's value and the rank of its choice in the root's listing.
     struct Choix {
         int32_t valeur;
@@ -108,12 +128,16 @@ class Recherche {
             (max ? alpha : beta) = meilleur;
             return alpha >= beta;
         }
+        // Values lie within +-VICTOIRE: a bound at either end is the value itself, which lets
+        // a decided line be followed whole.
         uint8_t Drapeau() const {
+            if (meilleur <= -VICTOIRE || meilleur >= VICTOIRE) return Exacte;
             return meilleur <= alpha0 ? Majorant : meilleur >= beta0 ? Minorant : Exacte;
         }
     };
 
-    Fenetre Racines(const ListeCoups& liste);
+    Choix Racines(const ListeCoups& liste);
+    int32_t ValeurExacte(const ListeCoups& liste, const Coup& coup, Evaluateur::Feuilles& feuilles);
     bool Perdue() const;
     bool Gagnee() const { return position_.Gagnant() == cote_; }
 
@@ -136,6 +160,9 @@ class Recherche {
     void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
                  int32_t rang);
     int32_t Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre& fenetre);
+    void Commencer(const Damier& p, int32_t cote, int32_t type, const std::atomic<bool>* arret);
+    uint64_t CleNoeud(int32_t profondeur) const { return position_.cle ^ cleNiveau_[profondeur]; }
+    CoupNote Noter(const Coup& coup, const Chaine* chaines) const;
 
     // The search's parameters.
     int32_t cote_ = CoteGauche;
@@ -149,10 +176,21 @@ class Recherche {
     Evaluateur evaluateur_{saut_, arret_};
     Horizon horizon_{saut_};
     TableTransposition table_;
-    std::vector<Niveau> niveaux_ = std::vector<Niveau>(NIVEAUX);
+    std::vector<Niveau> niveaux_;
     uint64_t noeuds_ = 0;
     Position::Annulation annulationRacine_{}; // of the root's successor played (Descendre)
     int32_t nombreNiveauUn_ = 0;
+    int32_t indiceChoisi_ = AUCUN;
+
+    // A node's table key is its position's and its depth's: cleNiveau_ and etage_ (the depth as
+    // the table tells depths apart) per ply, the ply itself in one search, the plies left and
+    // the side to move in a deepening. The last depth's, per ply, for the deepening's ordering.
+    uint64_t cleNiveau_[PROFONDEUR_LIMITE] = {};
+    uint8_t etage_[PROFONDEUR_LIMITE] = {};
+    bool approfondir_ = false;
+    uint64_t clePrecedente_[PROFONDEUR_LIMITE] = {};
+    uint8_t etagePrecedent_[PROFONDEUR_LIMITE] = {};
+    int32_t rangPrecedent_ = AUCUN; // the last depth's choice, by rank
 };
 
 } // namespace rapide

@@ -1,7 +1,8 @@
 #pragma once
 // The transposition table: a node's value depends only on its position and its depth (the side
 // and the kind are fixed for a search), so an entry keyed by both answers for any node it has
-// seen, within the bounds it was searched with. Entries last one search: each search is a pass.
+// seen, within the bounds it was searched with. Entries last one pass: a search, or all the
+// depths of a deepening.
 #include <cstdint>
 #include <vector>
 
@@ -28,29 +29,36 @@ struct Entree {
 
 class TableTransposition {
   public:
+    static constexpr uint32_t ENTREES = 1u << 15; // 0.75 MB: one search of the roster's depths
+
+    // `entrees` a power of two.
+    explicit TableTransposition(uint32_t entrees = ENTREES)
+        : entrees_(entrees), masque_(entrees - 1) {}
+
     void NouvellePasse() { ++passe_; }
 
-    // The entry this search wrote for the node, or none.
+    // The entry this pass wrote for the node, or none. `profondeur` tells the node's depth
+    // (Recherche's etage: the ply, or the plies left counted down from PROFONDEUR_LIMITE).
     const Entree* Sonder(uint64_t cleNoeud, int32_t profondeur) const {
-        const Entree& entree = entrees_[cleNoeud & (TAILLE - 1)];
+        const Entree& entree = entrees_[cleNoeud & masque_];
         if (entree.passe == passe_ && entree.cle == cleNoeud && entree.profondeur == profondeur)
             return &entree;
         return nullptr;
     }
 
-    // A node nearer the root stands for a larger subtree: within a search it keeps its place
+    // A node nearer the root stands for a larger subtree: within a pass it keeps its place
     // against a deeper one.
     void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
                  int32_t rang) {
-        Entree& entree = entrees_[cleNoeud & (TAILLE - 1)];
+        Entree& entree = entrees_[cleNoeud & masque_];
         if (entree.passe == passe_ && entree.cle != cleNoeud && entree.profondeur < profondeur)
             return;
         entree = {cleNoeud, valeur, rang, passe_, static_cast<uint8_t>(profondeur), drapeau};
     }
 
   private:
-    static constexpr uint32_t TAILLE = 1u << 15; // 0.75 MB
-    std::vector<Entree> entrees_ = std::vector<Entree>(TAILLE);
+    std::vector<Entree> entrees_;
+    uint64_t masque_;
     uint32_t passe_ = 0;
 };
 

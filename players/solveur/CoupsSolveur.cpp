@@ -8,21 +8,7 @@ namespace {
 constexpr int32_t LignesButGauche[3] = {-1, -20, +18};
 constexpr int32_t LignesButDroit[3] = {+1, -18, +20};
 
-std::string NomCase(int32_t k) {
-    if (k == BUT_GAUCHE) return "goal-left";
-    if (k == BUT_DROIT) return "goal-right";
-    return std::to_string(k);
-}
-
 } // namespace
-
-std::string TexteCoup(const CoupSolveur& c) {
-    if (c.pose >= 0) return "man " + std::to_string(c.pose);
-    std::string t = "ball";
-    for (std::size_t i = 0; i < c.chemin.size(); ++i)
-        t += (i == 0 ? " " : "-") + NomCase(c.chemin[i]);
-    return t;
-}
 
 uint64_t CleSolveur(const Damier& d) {
     uint64_t cle = 0;
@@ -120,8 +106,8 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& et
     return complet;
 }
 
-CoupSolveur CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart) {
-    CoupSolveur c;
+CoupNote CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart) {
+    CoupNote c;
     for (int32_t j = i; j >= 0; j = etapes[static_cast<std::size_t>(j)].parent)
         c.chemin.push_back(etapes[static_cast<std::size_t>(j)].arrivee);
     c.chemin.push_back(depart);
@@ -141,7 +127,7 @@ CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines) {
         if (EtatCase(d, k) != Vide) continue;
         Damier q = d;
         PoserPierre(q, k);
-        CoupSolveur c;
+        CoupNote c;
         c.pose = k;
         l.successeurs.push_back({q, c});
     }

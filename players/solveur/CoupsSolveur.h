@@ -8,24 +8,18 @@
 // made along the first of the row, the diagonal towards row 1 and the one towards row 19, as a
 // player's click on the goal makes it.
 //
-// The names carry "Solveur": the engines have move lists and keys of their own.
+// The names carry "Solveur": the engines have move lists and keys of their own (from the same
+// generator, Cles.h).
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "Cles.h"
 #include "Damier.h"
-
-struct CoupSolveur {
-    int32_t pose = -1;           // the new man's cell; -1 for a chain
-    std::vector<int32_t> chemin; // a chain: the ball's cell, then each landing (a goal last)
-};
-
-// "man 181", "ball 180-183-goal-right".
-std::string TexteCoup(const CoupSolveur& c);
+#include "Notation.h"
 
 struct SuccesseurSolveur {
     Damier d;
-    CoupSolveur coup;
+    CoupNote coup; // as the console writes it (Notation.h)
 };
 
 // More distinct chain positions than this and a node's moves are not listed: the node stays
@@ -53,26 +47,14 @@ struct ClesSolveur {
     uint64_t reste[PLIES_LIMITE + 1];
 };
 
-constexpr uint64_t AleaSolveur(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 constexpr ClesSolveur FabriquerClesSolveur() {
     ClesSolveur c{};
     uint64_t x = 0x4272616E646F76ull;
-    for (auto& v : c.homme)
-        v = AleaSolveur(x);
-    for (auto& v : c.balle)
-        v = AleaSolveur(x);
-    for (auto& v : c.trait)
-        v = AleaSolveur(x);
-    for (auto& v : c.attaquant)
-        v = AleaSolveur(x);
-    for (auto& v : c.reste)
-        v = AleaSolveur(x);
+    TirerCles(c.homme, x);
+    TirerCles(c.balle, x);
+    TirerCles(c.trait, x);
+    TirerCles(c.attaquant, x);
+    TirerCles(c.reste, x);
     return c;
 }
 
@@ -111,4 +93,4 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& et
                      IndexEtapes& index, int32_t limite);
 
 // The chain that led to etapes[i].
-CoupSolveur CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart);
+CoupNote CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart);

@@ -222,8 +222,8 @@ SuccesseurSolveur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
 }
 
 // The line of a proven root: the attacker's shortest wins, the defender's longest answers.
-std::vector<CoupSolveur> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
-    std::vector<CoupSolveur> ligne;
+std::vector<CoupNote> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
+    std::vector<CoupNote> ligne;
     limite_ = noeuds_ + reglages_.noeudsMax;
     for (; reste > 0 && Gagnant(d) == 0; --reste, trait = 3 - trait) {
         const ValeurNoeud v = Developper(d, trait, reste);

@@ -35,7 +35,7 @@ struct ResultatPreuve {
     Verdict verdict = Verdict::Inconnu;
     int32_t plies = -1; // length of the forced win or loss; -1 when unknown
     // The winner's moves, and for the loser each time the reply that holds out longest.
-    std::vector<CoupSolveur> ligne;
+    std::vector<CoupNote> ligne;
     uint64_t noeuds = 0;     // nodes expanded until the verdict
     uint64_t incomplets = 0; // nodes left unproven because their chains could not all be listed
 };
@@ -110,7 +110,7 @@ class Solveur {
     // resistance. -1 when none is proven.
     int32_t Choix(bool attaquantAuTrait) const;
     SuccesseurSolveur FilsDeRacine(const Damier& d, int32_t i) const;
-    std::vector<CoupSolveur> Ligne(Damier d, int32_t trait, int32_t reste);
+    std::vector<CoupNote> Ligne(Damier d, int32_t trait, int32_t reste);
 
     ReglagesSolveur reglages_;
     struct Liberer {

@@ -1,0 +1,183 @@
+// The fast engine's threads and stops: two engines in two threads, one engine for a game's
+// searches, a stop before a search and from another thread, one search on two threads.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Aides.h"
+#include "Chercher.h"
+#include "MoteurRapide.h"
+#include "Plateaux.h"
+#include "PositionTexte.h"
+
+// Two engines in two threads do not interfere: each gives what it gives alone.
+TEST(Moteurs, DeuxFilsIndependants) {
+    const Damier a = Plateau(Familles[1], 5);
+    const Damier b = Plateau(Familles[2], 6);
+    const Reponse seulA = Chercher({a, CoteGauche, Introspect});
+    const Reponse seulB = Chercher({b, CoteDroit, Gusmir});
+    Reponse enA{}, enB{};
+    std::thread t1([&] {
+        for (int i = 0; i < 3; ++i)
+            enA = Chercher({a, CoteGauche, Introspect});
+    });
+    std::thread t2([&] {
+        for (int i = 0; i < 3; ++i)
+            enB = Chercher({b, CoteDroit, Gusmir});
+    });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(enA.valeur, seulA.valeur);
+    EXPECT_TRUE(enA.choisi == seulA.choisi);
+    EXPECT_EQ(enB.valeur, seulB.valeur);
+    EXPECT_TRUE(enB.choisi == seulB.choisi);
+}
+
+namespace {
+
+// A fresh engine's answer, the reference for an engine that has searched before.
+Reponse Neuf(const Requete& r) {
+    MoteurRapide neuf;
+    return neuf.Cherche(r);
+}
+
+void CommeUnNeuf(MoteurRapide& moteur, const Requete& r, const std::string& quoi) {
+    const Reponse attendu = Neuf(r);
+    const Reponse obtenu = moteur.Cherche(r);
+    EXPECT_FALSE(obtenu.interrompue) << quoi;
+    EXPECT_EQ(obtenu.valeur, attendu.valeur) << quoi;
+    EXPECT_TRUE(obtenu.choisi == attendu.choisi) << quoi << ": another move";
+    EXPECT_EQ(obtenu.noeuds, attendu.noeuds) << quoi;
+}
+
+} // namespace
+
+// One engine serves a game's searches one after another, whatever their side and kind: its
+// kept memories (the walks', the evaluations' cache) change no answer, nor any node count.
+TEST(Moteurs, UnMoteurPourToutesLesRecherches) {
+    MoteurRapide moteur;
+    const Damier plateaux[] = {Plateau(Familles[0], 11), Plateau(Familles[1], 12),
+                               Plateau(Familles[4], 13)};
+    for (int32_t tour = 0; tour < 2; ++tour) // the second round meets every position again
+        for (const Damier& p : plateaux)
+            for (int32_t type = Simplet; type <= Introspect; ++type) {
+                const int32_t cote = (type + tour) % 2 == 0 ? CoteGauche : CoteDroit;
+                CommeUnNeuf(moteur, {p, cote, type},
+                            std::string("round ") + std::to_string(tour) + ", " +
+                                NomsJoueurs[type] + " side " + std::to_string(cote));
+            }
+}
+
+// A stop asked before the search: the fast engine answers at once that it stopped, with the
+// given position; the literal engine does not look at the flag.
+TEST(Moteurs, ArretDemandeAvantLaRecherche) {
+    const std::atomic<bool> arret{true};
+    const Damier p = Plateau(Familles[1], 21);
+    MoteurRapide moteur;
+    for (int32_t type = Simplet; type <= Introspect; ++type)
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            const Reponse r = moteur.Cherche({p, cote, type, &arret});
+            EXPECT_TRUE(r.interrompue) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(r.choisi == p) << NomsJoueurs[type] << " side " << cote;
+            EXPECT_TRUE(Chercher({p, cote, type, &arret}).interrompue);
+        }
+    const Reponse libre = Chercher({p, CoteGauche, Dorvel}, Moteur::Litteral);
+    const Reponse ignore = Chercher({p, CoteGauche, Dorvel, &arret}, Moteur::Litteral);
+    EXPECT_FALSE(ignore.interrompue);
+    EXPECT_EQ(ignore.valeur, libre.valeur);
+    EXPECT_TRUE(ignore.choisi == libre.choisi);
+}
+
+// A long search stopped from another thread returns, says so, and leaves nothing behind: the
+// same engine then values the positions around it and searches as a fresh engine does, the
+// stopped search included.
+TEST(Moteurs, ArretDepuisUnAutreFil) {
+    // Columns of men whose walks run to the guard: a fifth of a second for Tulvane on the left
+    // in an optimised build.
+    Damier garde;
+    std::string erreur;
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", garde, erreur),
+              ResultatLecture::Lu)
+        << erreur;
+    const Requete longue{garde, CoteGauche, Tulvane};
+    MoteurRapide moteur;
+    std::atomic<bool> arret{false};
+    Reponse r{};
+    std::thread recherche([&] {
+        Requete arretable = longue;
+        arretable.arret = &arret;
+        r = moteur.Cherche(arretable);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    arret = true;
+    recherche.join();
+    EXPECT_TRUE(r.interrompue);
+    EXPECT_TRUE(r.choisi == garde);
+
+    MoteurRapide neuf;
+    const auto successeurs = neuf.Liste(garde, Introspect, CoteGauche, 0);
+    const size_t pas = std::max<size_t>(1, successeurs.size() / 20);
+    for (size_t i = 0; i < successeurs.size(); i += pas)
+        for (int32_t type : {Tulvane, Introspect})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                const Damier& s = successeurs[i].position;
+                EXPECT_EQ(moteur.Evaluation(s, type, cote), neuf.Evaluation(s, type, cote))
+                    << NomsJoueurs[type] << " side " << cote << " successor " << i;
+            }
+    CommeUnNeuf(moteur, longue, "the stopped search again");
+    CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
+}
+
+// One search on two threads (the engine's helper joining it at once) gives the literal engine's
+// value and move, on a board of every family (one of the quick set's) for the costly kinds; one
+// engine serves them all, its helper kept throughout.
+TEST(Moteurs, DeuxFilsPourUneRecherche) {
+    MoteurRapide deuxFils(2, std::chrono::microseconds(0));
+    for (const Famille& f : Familles) {
+        const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + 1);
+        for (const int32_t type : {Tulvane, Gusmir, Introspect})
+            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                const Requete r{p, cote, type};
+                const Reponse l = Chercher(r, Moteur::Litteral);
+                const Reponse d = deuxFils.Cherche(r);
+                const std::string quoi =
+                    std::string(f.nom) + ", " + NomsJoueurs[type] + " side " + std::to_string(cote);
+                EXPECT_FALSE(d.interrompue) << quoi;
+                EXPECT_EQ(d.valeur, l.valeur) << quoi << "\n" << EcritDamierTexte(p);
+                EXPECT_TRUE(d.choisi == l.choisi) << quoi << ": another move\n"
+                                                  << EcritDamierTexte(p);
+            }
+    }
+}
+
+// A stop from another thread ends a two-thread search, both threads, and neither keeps
+// anything: the engine then searches as a fresh one does.
+TEST(Moteurs, ArretDeuxFils) {
+    Damier garde;
+    std::string erreur;
+    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", garde, erreur),
+              ResultatLecture::Lu)
+        << erreur;
+    MoteurRapide moteur(2, std::chrono::microseconds(0));
+    std::atomic<bool> arret{false};
+    Reponse r{};
+    std::thread recherche([&] { r = moteur.Cherche({garde, CoteDroit, Tulvane, &arret}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    arret = true;
+    recherche.join();
+    EXPECT_TRUE(r.interrompue);
+    EXPECT_TRUE(r.choisi == garde);
+
+    for (const Requete& apres : {Requete{garde, CoteGauche, Tulvane},
+                                 Requete{Plateau(Familles[2], 31), CoteDroit, Tulvane}}) {
+        const Reponse attendu = Neuf(apres);
+        const Reponse obtenu = moteur.Cherche(apres);
+        EXPECT_FALSE(obtenu.interrompue);
+        EXPECT_EQ(obtenu.valeur, attendu.valeur);
+        EXPECT_TRUE(obtenu.choisi == attendu.choisi);
+    }
+}
