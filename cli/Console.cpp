@@ -66,6 +66,17 @@ CLI::Option* OptionFichiers(CLI::App* c, std::vector<std::string>& fichiers) {
     return c->add_option("FILE", fichiers, "position files, - for standard input")->required();
 }
 
+CLI::Option* OptionChaines(CLI::App* c, std::string& regle, const std::string& aide) {
+    const CLI::Validator valide(
+        [](std::string& s) -> std::string {
+            return s == "human" || s == "computer"
+                       ? std::string{}
+                       : "unknown chain rule '" + s + "' (human or computer)";
+        },
+        "RULE");
+    return c->add_option("--chains", regle, aide)->check(valide);
+}
+
 bool LitPosition(const std::string& fichier, Damier& d) {
     std::string erreur;
     bool ok;

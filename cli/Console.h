@@ -4,7 +4,10 @@
 // Output formats are parsed by other programs: keep them exact.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -29,12 +32,58 @@ CLI::Option* OptionCote(CLI::App* c, std::string& cote, const std::string& aide)
 CLI::Option* OptionFichier(CLI::App* c, std::string& fichier);
 CLI::Option* OptionFichiers(CLI::App* c, std::vector<std::string>& fichiers);
 
-// A number option held between `min` and `max`, both of the option's own type.
+// The one reading of every number on the command line: the whole text is a number of T (whole
+// for an integral T), finite and from `min` to `max`. Returns "" and sets `valeur` when it is;
+// otherwise the plain reason, naming the range and never a bound the user did not choose.
+template <typename T> std::string LitNombre(const std::string& texte, T min, T max, T& valeur) {
+    auto borne = [](T v) {
+        if constexpr (std::is_integral_v<T>) {
+            return std::to_string(v);
+        } else {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.15g", static_cast<double>(v));
+            return std::string(b);
+        }
+    };
+    T v{};
+    const char* fin = texte.data() + texte.size();
+    const auto [p, ec] = std::from_chars(texte.data(), fin, v);
+    bool bon = ec == std::errc{} && p == fin && !texte.empty();
+    if constexpr (std::is_floating_point_v<T>) bon = bon && std::isfinite(v);
+    if (!bon || v < min || v > max) {
+        const std::string cite = texte.size() > 24 ? texte.substr(0, 24) + "..." : texte;
+        return "'" + cite + "' is not a" + (std::is_integral_v<T> ? " whole" : "") +
+               " number from " + borne(min) + " to " + borne(max);
+    }
+    valeur = v;
+    return {};
+}
+
+// A number option read by LitNombre between `min` and `max`, both of the option's own type.
 template <typename T>
 CLI::Option* OptionNombre(CLI::App* c, const std::string& nom, T& valeur, const std::string& aide,
                           std::type_identity_t<T> min, std::type_identity_t<T> max) {
-    return c->add_option(nom, valeur, aide)->check(CLI::Range(min, max));
+    const CLI::Validator valide(
+        [min, max](std::string& texte) {
+            T v{};
+            return LitNombre<T>(texte, min, max, v);
+        },
+        "");
+    return c->add_option(nom, valeur, aide)->check(valide);
 }
+
+// Seconds of a time budget: from a millisecond to a million seconds.
+constexpr double SECONDES_MIN = 0.001;
+constexpr double SECONDES_MAX = 1'000'000;
+inline CLI::Option* OptionSecondes(CLI::App* c, const std::string& nom, double& valeur,
+                                   const std::string& aide) {
+    return OptionNombre(c, nom, valeur, aide, SECONDES_MIN, SECONDES_MAX);
+}
+
+// --chains human|computer: where a chain of jumps may stop, `defaut` when not given. "human": a
+// landing on column 1 or 19 ends it, as a click at the board does; "computer": it may pass over
+// them and go on, as the computer players' moves do.
+CLI::Option* OptionChaines(CLI::App* c, std::string& regle, const std::string& aide);
 
 // Reads FILE ("-" for standard input); prints the reason and returns false when it fails.
 bool LitPosition(const std::string& fichier, Damier& d);

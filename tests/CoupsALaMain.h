@@ -46,3 +46,15 @@ inline std::vector<Damier> CoupsALaMain(const Damier& d) {
     }
     return coups;
 }
+
+// A seeded late position: men at about `pourcent` %, the ball within a few columns of an edge,
+// either side's.
+inline Damier Tardive(uint32_t graine, uint32_t pourcent) {
+    auto tire = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int32_t>((graine >> 16) % n);
+    };
+    const int32_t colonne = tire(2) == 0 ? 2 + tire(4) : 15 + tire(4);
+    const int32_t ligne = 3 + tire(15);
+    return DamierEncombre(graine, pourcent, XY(colonne, ligne));
+}

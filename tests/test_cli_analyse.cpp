@@ -2,6 +2,8 @@
 // budget, and the solver's verdicts.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -188,18 +190,26 @@ TEST_F(Cli, SolveVerdicts) {
 
     const Sortie gain = Lance("solve --side left " + devant.string());
     EXPECT_EQ(gain.code, 0) << gain.err;
-    EXPECT_EQ(gain.out, "win in 1\nline ball 187-189\nproof 1\n");
+    EXPECT_EQ(gain.out, "chains human\nwin in 1\nline ball 187-189\nproof 1\n");
     EXPECT_EQ(gain.err, "");
 
     // Whatever the right side does, the left one jumps onto column 19 or into the goal.
     const Sortie perte = Lance("solve --side droit --max-plies 3 -", Plateau(lignes));
     EXPECT_EQ(perte.code, 0) << perte.err;
-    EXPECT_EQ(perte.out.substr(0, 15), "loss in 2\nline ") << perte.out;
+    EXPECT_EQ(perte.out.substr(0, 28), "chains human\nloss in 2\nline ") << perte.out;
     EXPECT_NE(perte.out.find("\nproof "), std::string::npos) << perte.out;
 
     const Sortie inconnu = Lance("solve --side 1 --max-nodes 50 --max-plies 3 -", Position(0));
     EXPECT_EQ(inconnu.code, 0) << inconnu.err;
-    EXPECT_EQ(inconnu.out, "unknown after 50 nodes\n");
+    EXPECT_EQ(inconnu.out, "chains human\nunknown after 50 nodes\nstopped nodes searched 2\n");
+
+    // The proof takes the whole budget; the line is still drawn.
+    const Sortie juste = Lance("solve --side left --max-nodes 1 " + devant.string());
+    EXPECT_EQ(juste.out, "chains human\nwin in 1\nline ball 187-189\nproof 1\n");
+
+    // Every depth tried: the plies stopped it.
+    const Sortie plies = Lance("solve --side right --max-plies 1 " + devant.string());
+    EXPECT_EQ(plies.out, "chains human\nunknown after 1 nodes\nstopped plies searched 1\n");
 
     const Sortie stats = Lance("solve --side left --stats " + devant.string());
     EXPECT_EQ(stats.err.substr(0, 14), "stats nodes 1 ") << stats.err;
@@ -228,4 +238,130 @@ TEST_F(Cli, SolveVerdicts) {
     const Sortie aide = Lance("solve --help");
     EXPECT_EQ(aide.code, 0);
     EXPECT_NE(aide.out.find("--max-plies"), std::string::npos);
+}
+
+namespace {
+
+// Left to move: both its jumps land on column 1; from row 10 a chain could go on, down over the
+// man of row 11 and along row 12 onto column 19.
+std::string ParLaColonneUn() {
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y) {
+        std::string l = "| ";
+        for (int x = 1; x <= 19; ++x) {
+            const bool homme =
+                (y == 10 && x == 2) || (y == 11 && x == 2) || (y == 12 && x >= 4 && x <= 18);
+            l += y == 10 && x == 3 ? "@ " : homme ? "O " : "+ ";
+        }
+        lignes += l + "| \n";
+    }
+    return Plateau(lignes);
+}
+
+} // namespace
+
+// The rule a chain follows through columns 1 and 19 is chosen, printed, and decides the verdict.
+TEST_F(Cli, SolveRegleDesChaines) {
+    const fs::path p = Ecrit("colonne-un.korv", ParLaColonneUn());
+    const Sortie humain = Lance("solve --side left " + p.string());
+    EXPECT_EQ(humain.code, 0) << humain.err;
+    EXPECT_EQ(humain.out.substr(0, 23), "chains human\nloss in 2\n") << humain.out;
+    EXPECT_EQ(Lance("solve --side left --chains human " + p.string()).out, humain.out);
+
+    const Sortie ordinateur = Lance("solve --side left --chains computer " + p.string());
+    EXPECT_EQ(ordinateur.code, 0) << ordinateur.err;
+    EXPECT_EQ(ordinateur.out, "chains computer\nwin in 1\nline ball 173-171-211-227\nproof 1\n");
+
+    const Sortie faux = Lance("solve --side left --chains robot " + p.string());
+    EXPECT_EQ(faux.code, 2);
+    EXPECT_EQ(faux.out, "");
+    EXPECT_NE(faux.err.find("unknown chain rule 'robot' (human or computer)"), std::string::npos)
+        << faux.err;
+}
+
+// Every command's numbers are read the same way: out of range, not finite or not a number, they
+// are refused with a short message naming the option, and exit status 2.
+TEST_F(Cli, NombresHorsBornesRefuses) {
+    const fs::path p = Ecrit("p.korv", Position(0));
+    const std::string f = " " + p.string();
+    const struct {
+        std::string arguments;
+        const char* option;
+    } cas[] = {
+        {"solve --side left --max-nodes 18446744073709551617" + f, "--max-nodes"},
+        {"solve --side left --max-nodes 9223372036854775808" + f, "--max-nodes"},
+        {"solve --side left --max-nodes -1" + f, "--max-nodes"},
+        {"solve --side left --max-nodes 1e3" + f, "--max-nodes"},
+        {"solve --side left --max-nodes 0x10" + f, "--max-nodes"},
+        {"solve --side left --time nan" + f, "--time"},
+        {"solve --side left --time inf" + f, "--time"},
+        {"solve --side left --time 9.3e9" + f, "--time"},
+        {"solve --side left --time -1" + f, "--time"},
+        {"solve --side left --time 0" + f, "--time"},
+        {"solve --side left --time 1s" + f, "--time"},
+        {"solve --side left --time 1e999" + f, "--time"},
+        {"tournament --concurrency 99999999999999999999", "--concurrency"},
+        {"search --player Dorvel --side left --threads 3" + f, "--threads"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arguments);
+        const Sortie s = Lance(c.arguments);
+        EXPECT_EQ(s.code, 2);
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find(c.option), std::string::npos) << s.err;
+        EXPECT_NE(s.err.find(" is not a "), std::string::npos) << s.err;
+        EXPECT_FALSE(std::regex_search(s.err, std::regex("[0-9]{25}"))) << s.err;
+    }
+    const Sortie seuil =
+        Lance("solve --side left --max-nodes 9223372036854775807 --max-plies 1" + f);
+    EXPECT_EQ(seuil.code, 0) << seuil.err;
+    const Sortie bref = Lance("solve --side left --time 1e-3 --max-plies 1" + f);
+    EXPECT_EQ(bref.code, 0) << bref.err;
+}
+
+// A time budget ends a search the nodes would not, and says so; --progress reports every second
+// on standard error, a terminal or not.
+TEST_F(Cli, SolveDansLeTempsAvecProgression) {
+    const Sortie s = Lance("solve --side left --time 2.5 --max-plies 30 --progress -", Position(0));
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_TRUE(std::regex_match(
+        s.out,
+        std::regex("chains human\nunknown after [0-9]+ nodes\nstopped time searched [0-9]+\n")))
+        << s.out;
+    const std::vector<std::string> lignes = Lignes(s.err);
+    ASSERT_FALSE(lignes.empty());
+    for (const std::string& l : lignes)
+        EXPECT_TRUE(
+            std::regex_match(l, std::regex("progress plies [0-9]+ nodes [0-9]+ seconds [0-9]+")))
+            << l;
+}
+
+// Ctrl-C ends the search with what it has shown so far, and the status of an interruption.
+TEST_F(Cli, SolveInterrompu) {
+    const fs::path entree = Ecrit("depart.korv", Position(0));
+    const fs::path out = dossier / "solve-out", err = dossier / "solve-err";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (!std::freopen(entree.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
+            !std::freopen(err.c_str(), "w", stderr))
+            std::_Exit(99);
+        ::signal(SIGINT, SIG_DFL);
+        ::execl(BRANDOVEL_CLI, BRANDOVEL_CLI, "solve", "--side", "left", "--max-plies", "30",
+                "--progress", "-", static_cast<char*>(nullptr));
+        std::_Exit(98);
+    }
+    // Once it reports progress, the search is under way and listening.
+    for (int i = 0; i < 6000 && Lit(err).find("progress ") == std::string::npos; ++i)
+        ::usleep(10'000);
+    ::kill(pid, SIGINT);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut)) << Lit(err);
+    EXPECT_EQ(WEXITSTATUS(statut), 130);
+    EXPECT_TRUE(std::regex_match(
+        Lit(out),
+        std::regex(
+            "chains human\nunknown after [0-9]+ nodes\nstopped interrupted searched [0-9]+\n")))
+        << Lit(out);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "CoupsALaMain.h"
 #include "CoupsSolveur.h"
 #include "Damier.h"
+#include "Successeurs.h"
 
 TEST(CoupsSolveur, MemesPositionsQueLaRegleDuDamierSansDoublon) {
     struct Cas {
@@ -105,4 +107,50 @@ TEST(CoupsSolveur, TropDeChainesListeIncomplete) {
     EXPECT_EQ(chaines(partielle), 3);
     EXPECT_EQ(chaines(ListerCoupsSolveur(d, static_cast<int32_t>(chaines(complete)))),
               chaines(complete));
+}
+
+// Under the computer players' rule the chains are the kinds' own: every chain position of their
+// successor listing, and only those, a jump into a goal once for each goal reached (the kinds
+// list each line into it).
+TEST(CoupsSolveur, RegleOrdinateurCommeLesSuccesseursDesTypes) {
+    auto fin = [](const Damier& q) {
+        const int32_t b = CaseBalle(q);
+        return b == BUT_GAUCHE || b == BUT_DROIT ? std::vector<uint32_t>{static_cast<uint32_t>(b)}
+                                                 : Mots(q);
+    };
+    auto chainesSolveur = [&fin](const Damier& d, RegleChaines regle) {
+        std::set<std::vector<uint32_t>> vues;
+        const CoupsSolveur l = ListerCoupsSolveur(d, LIMITE_CHAINES, regle);
+        EXPECT_TRUE(l.complete);
+        for (const SuccesseurSolveur& s : l.successeurs)
+            if (s.coup.pose < 0) vues.insert(fin(s.d));
+        return vues;
+    };
+    int32_t differentes = 0;
+    for (uint32_t graine = 1; graine <= 40; ++graine) {
+        SCOPED_TRACE(graine);
+        const Damier d = Tardive(graine * 7919u, 30 + graine % 4 * 5);
+        auto types = std::make_unique<litteral::ListeSuccesseurs>();
+        types->n = 0;
+        litteral::EnumereSauts(d, *types, nullptr);
+        if (types->n >= MAX_SUCCESSEURS) continue; // the kinds' list stopped short
+        std::set<std::vector<uint32_t>> attendues;
+        for (int32_t i = 0; i < types->n; ++i)
+            attendues.insert(fin(types->d[i]));
+        EXPECT_EQ(chainesSolveur(d, RegleChaines::Ordinateur), attendues);
+        differentes += chainesSolveur(d, RegleChaines::Humain) != attendues;
+    }
+    EXPECT_GT(differentes, 0) << "no board where the rules part: the test shows nothing";
+
+    // Onto column 19, then back over the man below it.
+    const Damier d = Position(XY(17, 10), {XY(18, 10), XY(18, 11)});
+    const std::string parDessus = "ball " + std::to_string(XY(17, 10)) + "-" +
+                                  std::to_string(XY(19, 10)) + "-" + std::to_string(XY(17, 12));
+    for (const RegleChaines regle : {RegleChaines::Humain, RegleChaines::Ordinateur}) {
+        const CoupsSolveur l = ListerCoupsSolveur(d, LIMITE_CHAINES, regle);
+        EXPECT_EQ(std::count_if(
+                      l.successeurs.begin(), l.successeurs.end(),
+                      [&](const SuccesseurSolveur& s) { return TexteCoup(s.coup) == parDessus; }),
+                  regle == RegleChaines::Ordinateur ? 1 : 0);
+    }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,11 +86,12 @@ void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int3
 }
 
 // The printed line is made of listed moves, in turn, and ends with the winner's ball home.
-void RejoueLigne(const Damier& depart, const ResultatPreuve& r, int32_t gagnant) {
+void RejoueLigne(const Damier& depart, const ResultatPreuve& r, int32_t gagnant,
+                 RegleChaines regle = RegleChaines::Humain) {
     Damier d = depart;
     for (const CoupNote& c : r.ligne) {
         ASSERT_EQ(Gagnant(d), 0) << "the game was over before " << TexteCoup(c);
-        const CoupsSolveur l = ListerCoupsSolveur(d);
+        const CoupsSolveur l = ListerCoupsSolveur(d, LIMITE_CHAINES, regle);
         const auto s = std::find_if(
             l.successeurs.begin(), l.successeurs.end(),
             [&c](const SuccesseurSolveur& x) { return TexteCoup(x.coup) == TexteCoup(c); });
@@ -105,18 +108,6 @@ Damier Lit(const std::string& rangees) {
     std::string erreur;
     EXPECT_TRUE(LitDamierTexte(rangees + "!\n", d, erreur)) << erreur;
     return d;
-}
-
-// A seeded late position: men at about `pourcent` %, the ball within a few columns of an edge,
-// either side's.
-Damier Tardive(uint32_t graine, uint32_t pourcent) {
-    auto tire = [&graine](uint32_t n) {
-        graine = graine * 1103515245u + 12345u;
-        return static_cast<int32_t>((graine >> 16) % n);
-    };
-    const int32_t colonne = tire(2) == 0 ? 2 + tire(4) : 15 + tire(4);
-    const int32_t ligne = 3 + tire(15);
-    return DamierEncombre(graine, pourcent, XY(colonne, ligne));
 }
 
 ReglagesSolveur Petits(int32_t plies, uint64_t noeuds = 2'000'000) {
@@ -203,7 +194,106 @@ const char* const UnHommeDevant = R"(
 + + + + + + + + + + + + + + + + + + +
 )";
 
+// Left to move: both its jumps land on column 1. Under the human's rule that ends the game, lost,
+// and any other move leaves such a jump to the other side; under the computer players' rule the
+// chain goes on from row 10, down over the man of row 11 and along row 12 onto column 19.
+const char* const ParLaColonneUn = R"(
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ O @ + + + + + + + + + + + + + + + +
++ O + + + + + + + + + + + + + + + + +
++ + + O O O O O O O O O O O O O O O +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
++ + + + + + + + + + + + + + + + + + +
+)";
+
 } // namespace
+
+// The two chain rules on one board give opposite verdicts, each with a line legal under its rule.
+TEST(Solveur, LesDeuxReglesDesChainesSOpposent) {
+    const Damier d = Lit(ParLaColonneUn);
+    const struct {
+        RegleChaines regle;
+        Verdict verdict;
+        int32_t plies;
+        const char* premierCoup;
+    } cas[] = {
+        {RegleChaines::Humain, Verdict::Perte, 2, nullptr},
+        {RegleChaines::Ordinateur, Verdict::Gain, 1, "ball 173-171-211-227"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.regle));
+        ReglagesSolveur reglages = Petits(3);
+        reglages.chaines = c.regle;
+        const ResultatPreuve r = Solveur(reglages).Resoudre(d, CoteGauche);
+        EXPECT_EQ(r.verdict, c.verdict);
+        EXPECT_EQ(r.plies, c.plies);
+        ASSERT_EQ(static_cast<int32_t>(r.ligne.size()), c.plies);
+        RejoueLigne(d, r, c.verdict == Verdict::Gain ? CoteGauche : CoteDroit, c.regle);
+        if (c.premierCoup) {
+            EXPECT_EQ(TexteCoup(r.ligne[0]), c.premierCoup);
+        }
+    }
+}
+
+// What ends an unknown, and a proof found on the budget's last nodes still drawn in full.
+TEST(Solveur, ArretsEtLigneEnFinDeBudget) {
+    const Damier trois = Lit(GainEnTrois);
+    {
+        SCOPED_TRACE("every depth tried");
+        const ResultatPreuve r = Solveur(Petits(2)).Resoudre(trois, CoteGauche);
+        EXPECT_EQ(r.verdict, Verdict::Inconnu);
+        EXPECT_EQ(r.arret, Arret::Plies);
+        EXPECT_EQ(r.pliesSansPreuve, 2);
+    }
+    {
+        SCOPED_TRACE("the nodes spent");
+        const ResultatPreuve r = Solveur(Petits(3, 20)).Resoudre(trois, CoteGauche);
+        EXPECT_EQ(r.arret, Arret::Noeuds);
+        EXPECT_LT(r.pliesSansPreuve, 3);
+    }
+    for (const Arret raison : {Arret::Temps, Arret::Interrompu}) {
+        SCOPED_TRACE("asked by the caller");
+        Solveur s(Petits(9));
+        int32_t appels = 0;
+        s.SurAvancement([&](const Avancement&) {
+            ++appels;
+            s.Arreter(raison);
+        });
+        const ResultatPreuve r = s.Resoudre(Position(180), CoteGauche);
+        EXPECT_EQ(r.verdict, Verdict::Inconnu);
+        EXPECT_EQ(r.arret, raison);
+        EXPECT_EQ(appels, 1);
+        EXPECT_EQ(r.noeuds, 256u) << "stopped at the next node";
+    }
+    const struct {
+        const char* nom;
+        const char* rangees;
+        int32_t plies;
+    } cas[] = {{"win in 1", UnHommeDevant, 1}, {"win in 3", GainEnTrois, 3}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Damier d = Lit(c.rangees);
+        const uint64_t preuve = Solveur(Petits(c.plies)).Resoudre(d, CoteGauche).noeuds;
+        const ResultatPreuve r = Solveur(Petits(c.plies, preuve)).Resoudre(d, CoteGauche);
+        EXPECT_EQ(r.verdict, Verdict::Gain);
+        EXPECT_EQ(r.noeuds, preuve);
+        EXPECT_EQ(static_cast<int32_t>(r.ligne.size()), c.plies);
+        RejoueLigne(d, r, CoteGauche);
+    }
+}
 
 TEST(Solveur, PositionsDessinees) {
     struct Cas {

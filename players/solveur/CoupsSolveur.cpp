@@ -58,7 +58,7 @@ void IndexEtapes::Noter(const std::vector<EtapeChaine>& etapes) {
 }
 
 bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& etapes,
-                     IndexEtapes& index, int32_t limite) {
+                     IndexEtapes& index, int32_t limite, RegleChaines regle) {
     etapes.clear();
     index.Vider();
     bool complet = true;
@@ -68,7 +68,8 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& et
         const Damier p = i < 0 ? d : etapes[static_cast<std::size_t>(i)].d;
         const uint64_t k = i < 0 ? cle : etapes[static_cast<std::size_t>(i)].cle;
         const int32_t b = CaseBalle(p);
-        if (!EstIntersection(b) || (i >= 0 && Gagnant(p) != 0)) continue; // the game is over
+        const bool finie = i >= 0 && regle == RegleChaines::Humain && Gagnant(p) != 0;
+        if (!EstIntersection(b) || finie) continue; // the game is over
         auto ajoute = [&](const Damier& q, uint64_t kq, int32_t arrivee) {
             if (index.Trouver(etapes, q, kq) >= 0) return;
             if (static_cast<int32_t>(etapes.size()) >= limite) {
@@ -115,11 +116,11 @@ CoupNote CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t 
     return c;
 }
 
-CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines) {
+CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines, RegleChaines regle) {
     CoupsSolveur l;
     std::vector<EtapeChaine> etapes;
     IndexEtapes index;
-    l.complete = EnumererChaines(d, CleSolveur(d), etapes, index, limiteChaines);
+    l.complete = EnumererChaines(d, CleSolveur(d), etapes, index, limiteChaines, regle);
     const int32_t b = CaseBalle(d);
     for (std::size_t i = 0; i < etapes.size(); ++i)
         l.successeurs.push_back({etapes[i].d, CheminEtape(etapes, static_cast<int32_t>(i), b)});

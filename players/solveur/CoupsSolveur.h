@@ -3,8 +3,10 @@
 // a proof can rest on (the computer players keep only the first 1000 successors).
 //
 // A move is a man on an empty intersection, or a chain of jumps of the ball stopped after any of
-// its jumps. A chain ends by itself on a jump into a goal and on a landing on column 1 or 19: the
-// game is then over, as in play at the board. A jump into a goal that several lines lead to is
+// its jumps. A chain ends by itself on a jump into a goal. Under the human's rule it ends too on a
+// landing on column 1 or 19: the game is then over, as in play at the board. Under the computer
+// players' rule it may pass over column 1 or 19 and go on, as their own move lists do; stopped
+// there, it ends the game all the same. A jump into a goal that several lines lead to is
 // made along the first of the row, the diagonal towards row 1 and the one towards row 19, as a
 // player's click on the goal makes it.
 //
@@ -16,6 +18,8 @@
 #include "Cles.h"
 #include "Damier.h"
 #include "Notation.h"
+
+enum class RegleChaines { Humain, Ordinateur };
 
 struct SuccesseurSolveur {
     Damier d;
@@ -32,7 +36,8 @@ struct CoupsSolveur {
 };
 
 // The moves of the side to move in d, whose ball stands on an intersection.
-CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines = LIMITE_CHAINES);
+CoupsSolveur ListerCoupsSolveur(const Damier& d, int32_t limiteChaines = LIMITE_CHAINES,
+                                RegleChaines regle = RegleChaines::Humain);
 
 // ---- for the solver: the same chains with their keys, without building move texts ----
 
@@ -90,7 +95,7 @@ class IndexEtapes {
 // Lists in `etapes` every distinct position that a chain of the ball of d (key `cle`) can be
 // stopped in. False when more than `limite` were found: `etapes` then holds only some of them.
 bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& etapes,
-                     IndexEtapes& index, int32_t limite);
+                     IndexEtapes& index, int32_t limite, RegleChaines regle = RegleChaines::Humain);
 
 // The chain that led to etapes[i].
 CoupNote CheminEtape(const std::vector<EtapeChaine>& etapes, int32_t i, int32_t depart);

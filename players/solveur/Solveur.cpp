@@ -23,6 +23,19 @@ uint32_t Borne(uint64_t s) {
     return static_cast<uint32_t>(std::min<uint64_t>(s, INFINI));
 }
 
+// A proof writes at most one entry a node: sixteen entries a node of the budget keep collisions
+// rare, and a small budget does not pay for the whole table.
+int32_t BitsPourBudget(uint64_t noeudsMax) {
+    int32_t bits = 4;
+    while (bits < 40 && (uint64_t{1} << bits) / 16 < noeudsMax)
+        ++bits;
+    return bits;
+}
+
+// The line of a proof found near the end of the budget is still drawn: it re-searches what the
+// table no longer holds.
+constexpr uint64_t NOEUDS_LIGNE_MIN = 4096;
+
 } // namespace
 
 // The table is read at random, a line per child: on huge pages its reads miss the address
@@ -32,8 +45,9 @@ Solveur::Solveur(const ReglagesSolveur& reglages)
       cadres_(static_cast<std::size_t>(std::clamp(reglages.pliesMax, 1, PLIES_LIMITE)) + 2) {
     reglages_.pliesMax = std::clamp(reglages_.pliesMax, 1, PLIES_LIMITE);
     constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
-    for (seaux_ = std::size_t{1} << (std::clamp(reglages.bitsTable, 4, 30) - 1); seaux_ > 1;
-         seaux_ /= 2) {
+    const int32_t bits =
+        std::min(std::clamp(reglages.bitsTable, 4, 30), BitsPourBudget(reglages.noeudsMax));
+    for (seaux_ = std::size_t{1} << (bits - 1); seaux_ > 1; seaux_ /= 2) {
         const std::size_t octets = seaux_ * sizeof(Seau);
         void* p = std::aligned_alloc(octets >= GRANDE_PAGE ? GRANDE_PAGE : alignof(Seau), octets);
         if (p == nullptr) continue;
@@ -86,12 +100,14 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
     if (!developper)
         if (const EntreeTable* e = Lire(cleNoeud); e && (e->pn == 0 || e->dn == 0))
             return {e->pn, e->dn, e->distance};
-    if (noeuds_ >= limite_) {
+    // A line is drawn to its end unless the caller is interrupted.
+    if (noeuds_ >= limite_ || demande_ == Arret::Interrompu ||
+        (demande_ != Arret::Aucun && !enLigne_)) {
         abandon_ = true;
         return NEUF;
     }
     const uint64_t debut = noeuds_++;
-    if ((noeuds_ & 4095) == 0 && avancement_) avancement_({noeuds_, pliesCourants_});
+    if ((noeuds_ & 255) == 0 && avancement_) avancement_({noeuds_, pliesCourants_});
 
     Cadre& c = cadres_[ply];
     const bool ou = trait == attaquant_; // the attacker needs one good move, the defender all
@@ -110,7 +126,8 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
 
     // The children's keys first, then their values, their table lines fetched ahead.
     c.fils.clear();
-    const bool complet = EnumererChaines(d, cle, c.etapes, c.index, reglages_.limiteChaines);
+    const bool complet =
+        EnumererChaines(d, cle, c.etapes, c.index, reglages_.limiteChaines, reglages_.chaines);
     for (std::size_t i = 0; i < c.etapes.size(); ++i)
         c.fils.push_back({c.etapes[i].cle, NEUF, -1, static_cast<int32_t>(i)});
     // A placement never moves the ball: with one ply left it cannot win for the attacker.
@@ -224,7 +241,8 @@ SuccesseurSolveur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
 // The line of a proven root: the attacker's shortest wins, the defender's longest answers.
 std::vector<CoupNote> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
     std::vector<CoupNote> ligne;
-    limite_ = noeuds_ + reglages_.noeudsMax;
+    limite_ = noeuds_ + std::max(reglages_.noeudsMax, NOEUDS_LIGNE_MIN);
+    enLigne_ = true;
     for (; reste > 0 && Gagnant(d) == 0; --reste, trait = 3 - trait) {
         const ValeurNoeud v = Developper(d, trait, reste);
         if (abandon_ || v.pn != 0) break;
@@ -234,6 +252,7 @@ std::vector<CoupNote> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
         ligne.push_back(std::move(s.coup));
         d = s.d;
     }
+    enLigne_ = false;
     return ligne;
 }
 
@@ -242,6 +261,7 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
     noeuds_ = 0;
     incomplets_ = 0;
     abandon_ = false;
+    demande_ = Arret::Aucun;
     limite_ = reglages_.noeudsMax;
     const int32_t gagnant = Gagnant(d);
     if (gagnant != 0) { // already over
@@ -254,7 +274,10 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
         attaquant_ = p % 2 == 1 ? cote : 3 - cote;
         pliesCourants_ = p;
         const ValeurNoeud v = Mid(d, cle, cote, p, 0, INFINI, INFINI, false);
-        if (abandon_) break;
+        if (abandon_) {
+            r.arret = noeuds_ >= limite_ ? Arret::Noeuds : demande_;
+            break;
+        }
         if (v.pn == 0) {
             r.verdict = attaquant_ == cote ? Verdict::Gain : Verdict::Perte;
             r.plies = p;
@@ -263,7 +286,9 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
             r.ligne = Ligne(d, cote, p);
             return r;
         }
+        r.pliesSansPreuve = p;
     }
+    if (!abandon_) r.arret = Arret::Plies;
     r.noeuds = noeuds_;
     r.incomplets = incomplets_;
     return r;

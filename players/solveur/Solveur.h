@@ -24,11 +24,17 @@
 
 enum class Verdict { Gain, Perte, Inconnu };
 
+// What ended a search without a verdict: the nodes of the budget, the time (asked by the caller),
+// every depth up to pliesMax tried, or an interruption asked by the caller.
+enum class Arret { Aucun, Noeuds, Temps, Plies, Interrompu };
+
 struct ReglagesSolveur {
     uint64_t noeudsMax = 10'000'000; // nodes expanded before giving up
     int32_t pliesMax = 9;            // 1..PLIES_LIMITE
-    int32_t bitsTable = 22;          // 2^22 entries, two to a 64-byte line: 128 MiB
+    // At most 2^22 entries, two to a 64-byte line: 128 MiB; fewer for a small budget.
+    int32_t bitsTable = 22;
     int32_t limiteChaines = LIMITE_CHAINES;
+    RegleChaines chaines = RegleChaines::Humain;
 };
 
 struct ResultatPreuve {
@@ -36,8 +42,10 @@ struct ResultatPreuve {
     int32_t plies = -1; // length of the forced win or loss; -1 when unknown
     // The winner's moves, and for the loser each time the reply that holds out longest.
     std::vector<CoupNote> ligne;
-    uint64_t noeuds = 0;     // nodes expanded until the verdict
-    uint64_t incomplets = 0; // nodes left unproven because their chains could not all be listed
+    uint64_t noeuds = 0;         // nodes expanded until the verdict
+    uint64_t incomplets = 0;     // nodes left unproven because their chains could not all be listed
+    Arret arret = Arret::Aucun;  // why an unknown is unknown
+    int32_t pliesSansPreuve = 0; // the depths tried in full with nothing shown
 };
 
 struct Avancement {
@@ -64,10 +72,13 @@ class Solveur {
     // another noeudsMax nodes. Nothing when no such win is shown.
     std::optional<SuccesseurSolveur> Reponse(const Damier& d, int32_t cote, int32_t plies);
 
-    // Called every 4096 nodes.
+    // Called every 256 nodes; the callback may ask the search to stop with Arreter.
     void SurAvancement(std::function<void(const Avancement&)> rappel) {
         avancement_ = std::move(rappel);
     }
+    // Ends the proof in progress at its next node, as unknown for `raison`. Once a proof is
+    // found its line is still drawn, unless `raison` is Interrompu.
+    void Arreter(Arret raison) { demande_ = raison; }
 
     std::size_t OctetsTable() const { return seaux_ * sizeof(Seau); }
 
@@ -125,5 +136,7 @@ class Solveur {
     uint64_t limite_ = 0; // noeuds_ at which the present search gives up
     uint64_t incomplets_ = 0;
     bool abandon_ = false;
+    bool enLigne_ = false;
+    Arret demande_ = Arret::Aucun;
     std::function<void(const Avancement&)> avancement_;
 };
