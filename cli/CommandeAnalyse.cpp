@@ -105,10 +105,8 @@ void AjouterCommandeAnalyse(CLI::App& app, int& statut) {
         OptionNombre(cAnalyse, "--depth", analyse->profondeur, "deepen up to this depth", 1,
                      analyse::PROFONDEUR_ANALYSE_MAX);
     CLI::Option* oTemps =
-        cAnalyse
-            ->add_option("--time", analyse->secondes,
-                         "deepen for this many seconds; keep the last completed depth")
-            ->check(CLI::PositiveNumber);
+        OptionSecondes(cAnalyse, "--time", analyse->secondes,
+                       "deepen for this many seconds; keep the last completed depth");
     oProfondeur->excludes(oTemps);
     oTemps->excludes(oProfondeur);
     cAnalyse->add_flag("--json", analyse->json, "print each line as one JSON object");

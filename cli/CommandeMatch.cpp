@@ -1,0 +1,310 @@
+// brandovel-cli match: pairs of games between two computer players, their summary and the
+// sequential test, slices of a long match and their merge.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Arene.h"
+#include "Commandes.h"
+#include "Console.h"
+#include "Enregistrement.h"
+#include "Match.h"
+#include "PositionTexte.h"
+#include "Statistiques.h"
+
+namespace {
+
+// ---- the match's output, shared by a run and a merge ----
+
+std::string LignePartie(const PartieJouee& p) {
+    return "game " + std::to_string(p.demande.numero) + " pair " + std::to_string(p.demande.paire) +
+           " " + NomsJoueurs[p.demande.gauche] + " " + NomsJoueurs[p.demande.droit] + " result " +
+           std::to_string(p.issue.resultat) + " " + NomRaison(p.issue.raison) + " moves " +
+           std::to_string(p.issue.coups) + "\n";
+}
+
+// The first player's points in a game: 1, 0.5 or 0.
+double PointsDuPremier(const PartieJouee& p, int32_t premier) {
+    if (p.issue.resultat == 3) return 0.5;
+    const int32_t gagnant = p.issue.resultat == 1 ? p.demande.gauche : p.demande.droit;
+    return gagnant == premier ? 1 : 0;
+}
+
+// Counts a match's games as they are reported, in order, the pairs as they complete.
+struct Decompte {
+    int32_t premier = 0, second = 0;
+    int64_t victoires = 0, defaites = 0, nulles = 0;
+    Pentanomial paires;
+    double scorePaire = 0;
+    int32_t jeuxDeLaPaire = 0;
+
+    // True when the game completes its pair.
+    bool Ajouter(const PartieJouee& p) {
+        const double s = PointsDuPremier(p, premier);
+        (s == 1 ? victoires : s == 0 ? defaites : nulles) += 1;
+        scorePaire += s / 2;
+        if (++jeuxDeLaPaire < 2) return false;
+        paires.Ajouter(scorePaire);
+        scorePaire = 0;
+        jeuxDeLaPaire = 0;
+        return true;
+    }
+};
+
+std::string Resume(const Decompte& d) {
+    const int64_t parties = d.victoires + d.defaites + d.nulles;
+    const EstimationElo e = EstimerElo(d.paires);
+    std::string t =
+        "first " + std::string(NomsJoueurs[d.premier]) + " second " + NomsJoueurs[d.second] + "\n";
+    t += "games " + std::to_string(parties) + " wins " + std::to_string(d.victoires) + " losses " +
+         std::to_string(d.defaites) + " draws " + std::to_string(d.nulles) + "\n";
+    const double points = static_cast<double>(d.victoires) + 0.5 * static_cast<double>(d.nulles);
+    t += "score " + Nombre(e.score, 4) + " points " + Nombre(points, 1) + "/" +
+         std::to_string(parties) + "\n";
+    if (parties == 0) {
+        t += "elo none: no game\n";
+    } else if (std::isinf(e.elo)) {
+        t += std::string("elo ") + (e.elo > 0 ? "inf" : "-inf") + ": every game " +
+             (e.elo > 0 ? "won" : "lost") + ", no finite difference\n";
+    } else {
+        t += "elo " + Nombre(e.elo, 2) + " interval " + Nombre(e.bas, 2) + " " + Nombre(e.haut, 2) +
+             " (95 %, from " + std::to_string(e.paires) + " pairs" +
+             (e.ecartType == 0 ? ", zero variance" : "") + ")\n";
+    }
+    t += "los " + Nombre(100 * e.los, 2) + " %\n";
+    t += "draw-ratio " + Nombre(parties ? static_cast<double>(d.nulles) / parties : 0, 4) + "\n";
+    const auto& n = d.paires.n;
+    t += "pentanomial LL " + std::to_string(n[0]) + " LD " + std::to_string(n[1]) + " DD+WL " +
+         std::to_string(n[2]) + " WD " + std::to_string(n[3]) + " WW " + std::to_string(n[4]) +
+         "\n";
+    return t;
+}
+
+// ---- match ----
+
+struct OptionsMatch {
+    std::string premier, second;
+    SourceOuvertures source;
+    int32_t paires = 0;
+    int32_t fils = 1;
+    std::vector<double> sprt;
+    double alpha = 0.05, beta = 0.05;
+    std::string enregistrements;
+    std::string tranche;
+    std::vector<std::string> fusion;
+};
+
+bool LireTranche(const std::string& t, int32_t& k, int32_t& n) {
+    const std::size_t barre = t.find('/');
+    if (barre == std::string::npos) return false;
+    char* fin = nullptr;
+    const long a = std::strtol(t.c_str(), &fin, 10);
+    if (fin != t.c_str() + barre) return false;
+    const long b = std::strtol(t.c_str() + barre + 1, &fin, 10);
+    if (*fin != '\0' || barre + 1 == t.size() || a < 1 || b < 1 || a > b || b > 1000000)
+        return false;
+    k = static_cast<int32_t>(a);
+    n = static_cast<int32_t>(b);
+    return true;
+}
+
+int Fusionner(const OptionsMatch& o) {
+    std::vector<PartieJouee> parties;
+    for (const std::string& f : o.fusion) {
+        std::string texte, erreur;
+        if (!LireFichierEntier(f.c_str(), texte, erreur)) return Refus("match", f + ": " + erreur);
+        LectureEnregistrements lu = LireEnregistrements(texte);
+        if (lu.erreur)
+            return Refus("match", f + ": record " + std::to_string(lu.erreur->enregistrement) +
+                                      ", line " + std::to_string(lu.erreur->ligne) + ": " +
+                                      lu.erreur->message);
+        for (Enregistrement& e : lu.enregistrements) {
+            const int32_t g = TypeDepuisNom(e.gauche), d = TypeDepuisNom(e.droit);
+            if (e.partie <= 0 || g <= 0 || d <= 0)
+                return Refus("match", f + ": a record without its game number or with a "
+                                          "player that is not a computer player");
+            PartieJouee p;
+            p.demande = {e.partie, (e.partie + 1) / 2, g, d, nullptr};
+            p.issue = {e.resultat,
+                       e.raison == "ball"   ? RaisonFin::BalleArrivee
+                       : e.raison == "time" ? RaisonFin::Temps
+                                            : RaisonFin::Coups,
+                       e.coups};
+            parties.push_back(std::move(p));
+        }
+    }
+    std::sort(parties.begin(), parties.end(), [](const PartieJouee& a, const PartieJouee& b) {
+        return a.demande.numero < b.demande.numero;
+    });
+    if (parties.empty()) return Refus("match", "no game to merge");
+    Decompte d;
+    const PartieJouee& premiere = parties.front();
+    d.premier = premiere.demande.numero % 2 == 1 ? premiere.demande.gauche : premiere.demande.droit;
+    d.second = premiere.demande.numero % 2 == 1 ? premiere.demande.droit : premiere.demande.gauche;
+    for (std::size_t i = 1; i < parties.size(); ++i)
+        if (parties[i - 1].demande.numero == parties[i].demande.numero)
+            return Refus("match", "game " + std::to_string(parties[i].demande.numero) +
+                                      " is in the records twice");
+    std::string sortie;
+    for (std::size_t i = 0; i < parties.size(); ++i) {
+        const PartieJouee& p = parties[i];
+        const int32_t n = p.demande.numero;
+        const bool impaire = n % 2 == 1;
+        if ((impaire ? p.demande.gauche : p.demande.droit) != d.premier ||
+            (impaire ? p.demande.droit : p.demande.gauche) != d.second)
+            return Refus("match", "game " + std::to_string(n) + " is not between " +
+                                      NomsJoueurs[d.premier] + " and " + NomsJoueurs[d.second] +
+                                      " on the sides of its pair");
+        const bool complete = impaire
+                                  ? i + 1 < parties.size() && parties[i + 1].demande.numero == n + 1
+                                  : i > 0 && parties[i - 1].demande.numero == n - 1;
+        if (!complete)
+            return Refus("match", "pair " + std::to_string(p.demande.paire) +
+                                      " is incomplete: game " +
+                                      std::to_string(impaire ? n + 1 : n - 1) + " is missing");
+        sortie += LignePartie(p);
+        d.Ajouter(p);
+    }
+    std::fputs((sortie + Resume(d)).c_str(), stdout);
+    return 0;
+}
+
+int CommandeMatch(const OptionsMatch& o) {
+    if (!o.fusion.empty()) {
+        if (!o.premier.empty() || !o.second.empty() || !o.sprt.empty() || !o.tranche.empty() ||
+            !o.enregistrements.empty())
+            return Refus("match", "--merge takes only record files");
+        return Fusionner(o);
+    }
+    if (o.premier.empty() || o.second.empty())
+        return Refus("match", "give --first NAME and --second NAME (or --merge RECORDS...)");
+    const int32_t premier = KindDuNom("match", o.premier);
+    if (premier < 0) return EXIT_USAGE;
+    const int32_t second = KindDuNom("match", o.second);
+    if (second < 0) return EXIT_USAGE;
+    int32_t k = 1, n = 1;
+    if (!o.tranche.empty() && !LireTranche(o.tranche, k, n))
+        return Refus("match", "bad shard '" + o.tranche + "': K/N with 1 <= K <= N");
+    const bool sprt = !o.sprt.empty();
+    if (sprt && o.sprt[0] >= o.sprt[1])
+        return Refus("match", "--sprt ELO0 ELO1 needs ELO0 below ELO1");
+    if (sprt && !o.tranche.empty())
+        return Refus("match", "--sprt stops on the whole sequence of pairs: not with --shard");
+    std::vector<Damier> ouvertures;
+    if (!ChargerOuvertures("match", o.source, o.paires > 0 ? o.paires : 1, ouvertures))
+        return EXIT_USAGE;
+    const int32_t total = o.paires > 0 ? o.paires : static_cast<int32_t>(ouvertures.size());
+    std::vector<int32_t> numeros;
+    for (int32_t p = k; p <= total; p += n)
+        numeros.push_back(p);
+
+    std::FILE* records = nullptr;
+    if (!o.enregistrements.empty()) {
+        records = o.enregistrements == "-" ? stdout : std::fopen(o.enregistrements.c_str(), "w");
+        if (!records) {
+            std::fprintf(stderr, "brandovel-cli match: cannot write the records '%s': %s\n",
+                         o.enregistrements.c_str(), std::strerror(errno));
+            return EXIT_ERREUR;
+        }
+    }
+    const std::string date = DateDuJour();
+    const bool progression = isatty(STDERR_FILENO) != 0;
+    const BornesSprt bornes = BornesDuSprt(o.alpha, o.beta);
+    Decompte d;
+    d.premier = premier;
+    d.second = second;
+    std::string verdict;
+    int64_t jouees = 0;
+    bool ecrit = true;
+    const std::vector<DemandePartie> demandes =
+        PartiesDesPaires(numeros, premier, second, ouvertures);
+    JouerParties(o.fils, demandes, [&](const PartieJouee& p) {
+        if (progression) std::fputs("\r\033[K", stderr);
+        std::fputs(LignePartie(p).c_str(), stdout);
+        if (records) {
+            Enregistrement e = p.enregistrement;
+            e.date = date;
+            const std::string texte = (jouees > 0 ? "\n" : "") + TexteEnregistrement(e);
+            if (std::fputs(texte.c_str(), records) < 0) ecrit = false;
+        }
+        ++jouees;
+        bool suite = true;
+        if (d.Ajouter(p) && sprt) {
+            const double llr = LlrSprt(d.paires, o.sprt[0], o.sprt[1]);
+            std::printf("sprt pair %d llr %s bounds %s %s\n", p.demande.paire,
+                        Nombre(llr, 3).c_str(), Nombre(bornes.bas, 3).c_str(),
+                        Nombre(bornes.haut, 3).c_str());
+            if (llr >= bornes.haut || llr <= bornes.bas) {
+                verdict = std::string("sprt accepts ") + (llr >= bornes.haut ? "H1" : "H0") +
+                          " (elo " + Nombre(llr >= bornes.haut ? o.sprt[1] : o.sprt[0], 2) +
+                          ") after " + std::to_string(d.paires.Paires()) + " pairs\n";
+                suite = false;
+            }
+        }
+        std::fflush(stdout);
+        if (progression) {
+            std::fprintf(stderr, "games %lld/%zu  +%lld -%lld =%lld",
+                         static_cast<long long>(jouees), demandes.size(),
+                         static_cast<long long>(d.victoires), static_cast<long long>(d.defaites),
+                         static_cast<long long>(d.nulles));
+            std::fflush(stderr);
+        }
+        return suite;
+    });
+    if (progression) std::fputs("\r\033[K", stderr);
+    if (sprt && verdict.empty())
+        verdict = "sprt inconclusive after " + std::to_string(d.paires.Paires()) + " pairs\n";
+    std::fputs((verdict + Resume(d)).c_str(), stdout);
+    if (records && records != stdout) {
+        if (std::fclose(records) != 0) ecrit = false;
+    } else if (records && std::fflush(records) != 0) {
+        ecrit = false;
+    }
+    if (!ecrit) {
+        std::fprintf(stderr, "brandovel-cli match: cannot write the records '%s'\n",
+                     o.enregistrements.c_str());
+        return EXIT_ERREUR;
+    }
+    return 0;
+}
+
+} // namespace
+
+void AjouterCommandeMatch(CLI::App& app, int& code) {
+    auto match = std::make_shared<OptionsMatch>();
+    CLI::App* cMatch = app.add_subcommand(
+        "match", "play pairs of games between two computer players from openings; print each "
+                 "game, then the score, the Elo difference with its 95 % interval, the LOS and "
+                 "the pentanomial counts");
+    cMatch->add_option("--first", match->premier, "first player");
+    cMatch->add_option("--second", match->second, "second player");
+    OptionsOuvertures(cMatch, match->source);
+    cMatch->add_option("--pairs", match->paires, "pairs to play (default: one per opening)")
+        ->check(CLI::Range(1, 100000000));
+    cMatch
+        ->add_option("--concurrency", match->fils,
+                     "games played at the same time, each on a thread of its own (default 1)")
+        ->check(CLI::Range(1, 64));
+    cMatch
+        ->add_option("--sprt", match->sprt,
+                     "sequential test of H0 'elo ELO0' against H1 'elo ELO1' on the pairs: stop "
+                     "when one is accepted")
+        ->expected(2);
+    cMatch->add_option("--alpha", match->alpha, "SPRT false positive rate (default 0.05)")
+        ->check(CLI::Range(1e-9, 0.5));
+    cMatch->add_option("--beta", match->beta, "SPRT false negative rate (default 0.05)")
+        ->check(CLI::Range(1e-9, 0.5));
+    cMatch->add_option("--records", match->enregistrements, "write every game's record here");
+    cMatch->add_option("--shard", match->tranche,
+                       "play only the K-th of N interleaved slices of the pairs (K/N)");
+    cMatch->add_option("--merge", match->fusion,
+                       "read the records of every slice and print the whole match's summary");
+    cMatch->callback([match, &code] { code = CommandeMatch(*match); });
+}
