@@ -248,7 +248,7 @@ TEST(Analyse, EcheanceSurUneMontreInjectee) {
         EXPECT_EQ(*lectures, 1 + limite);
         ASSERT_LT(its.size(), static_cast<std::size_t>(analyse::PROFONDEUR_ANALYSE_MAX));
         if (limite == 1) {
-            EXPECT_TRUE(its.empty()) << "a depth begun past the deadline";
+            EXPECT_EQ(its.size(), 1u) << "the first depth is exempt, and no depth begun after";
         }
         double secondes = 0;
         for (const analyse::Iteration& it : its) {

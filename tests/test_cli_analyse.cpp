@@ -118,8 +118,8 @@ TEST_F(Cli, AnalyseProfondeurParProfondeur) {
 
 // With --time the analysis ends by itself and prints what it completed within its budget: each
 // depth from 1 up exactly as --depth gives it (a depth the stop cut short is never printed), the
-// seconds it reports only going forward, then the last depth's first move, or "none" when not
-// even depth 1 was done. How close to the budget it stops is the deadline's own test, with an
+// seconds it reports only going forward, then the last depth's first move (depth 1 is always
+// done). How close to the budget it stops is the deadline's own test, with an
 // injected clock, and the benchmark's: nothing here depends on how busy the machine is.
 TEST_F(Cli, AnalyseDansLeTemps) {
     const std::string fichier = Ecrit("p.korv", Encombre()).string();
@@ -128,8 +128,8 @@ TEST_F(Cli, AnalyseDansLeTemps) {
         const char* budget;
         std::size_t auMoins; // depths completed whatever the machine
     } cas[] = {
-        {"0.000001", 0}, // stopped before depth 1, or just after it
-        {"2", 1},        // depth 1 takes a millisecond: two seconds always give a move
+        {"0.001", 1}, // the first depth is exempt from the deadline: always a move
+        {"2", 1},     // depth 1 takes a millisecond: two seconds always give a move
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.budget);

@@ -23,10 +23,12 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
     const bool chrono = limites.duree > std::chrono::steady_clock::duration::zero();
     const Instant echeance = debut + limites.duree;
     rapide::Recherche& recherche = *recherche_;
-    recherche.PreparerApprofondissement(p, cote, type, limites.arret, chrono ? &montre_ : nullptr,
-                                        echeance);
+    // The first depth is exempt from the deadline (a few milliseconds at most): an analysis
+    // always gives a move, however short its budget.
+    recherche.PreparerApprofondissement(p, cote, type, limites.arret, nullptr, echeance);
     int32_t decideeEn = 0, valeurDecidee = 0;
     for (int32_t d = 1; d <= limites.profondeur && d <= PROFONDEUR_ANALYSE_MAX; ++d) {
+        if (d == 2 && chrono) recherche.FixerEcheance(&montre_, echeance);
         recherche.Approfondir(d);
         const Reponse reponse = recherche.Racine(p);
         if (reponse.interrompue) return;

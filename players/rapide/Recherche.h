@@ -51,6 +51,11 @@ class Recherche {
                                    const std::atomic<bool>* arret, const Montre* montre,
                                    Instant echeance);
     void Approfondir(int32_t profondeur);
+    // The deadline from now on (none with a null clock).
+    void FixerEcheance(const Montre* montre, Instant echeance) {
+        arret_.montre = montre;
+        arret_.echeance = echeance;
+    }
     // The last Racine's choice, as the index of its root successor, or AUCUN when it had none
     // to choose (no successor, the game lost, or stopped).
     int32_t IndiceChoisi() const { return indiceChoisi_; }
