@@ -33,25 +33,23 @@ std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue
 namespace {
 const char* const FiltrePositions = "Korv files (*.korv)";
 
-// The hint as a run of one search: the adviser's choice goes to `montrer`, nothing is played.
+// The hint as a run: the adviser's searches, nothing played; the hint goes to `montrer`.
 class ConseilFenetre : public Deroulement {
   public:
-    ConseilFenetre(const Partie& p, std::function<void(const Reponse&)> montrer)
-        : p_(p), montrer_(std::move(montrer)) {}
+    ConseilFenetre(const Partie& p, std::function<void(const Conseiller&)> montrer)
+        : conseiller_(p), montrer_(std::move(montrer)) {}
     bool Besoin(Requete& r) override {
-        if (fait_) return false;
-        r = RequeteConseil(p_);
-        return true;
+        if (conseiller_.Besoin(r)) return true;
+        if (!montre_) montrer_(conseiller_);
+        montre_ = true;
+        return false;
     }
-    void Prendre(const Reponse& r) override {
-        fait_ = true;
-        montrer_(r);
-    }
+    void Prendre(const Reponse& r) override { conseiller_.Prendre(r); }
 
   private:
-    const Partie& p_;
-    std::function<void(const Reponse&)> montrer_;
-    bool fait_ = false;
+    Conseiller conseiller_;
+    std::function<void(const Conseiller&)> montrer_;
+    bool montre_ = false;
 };
 
 // A dialog of `contenu` over a row of one button, which closes it.
@@ -217,11 +215,10 @@ void TBrandovel::ConseilClick() {
         statusBar()->showMessage("Pas de conseil : la partie est terminee");
         return;
     }
-    const int32_t cote = CoteAuTrait(partie_);
-    auto montrer = [this, cote](const Reponse& r) {
-        const int32_t c = CaseConseillee(partie_, r);
-        if (c != AUCUNE_CASE) vue_->MarquerConseil(c);
-        etatFinal_ = TexteConseil(cote, r, c);
+    auto montrer = [this](const Conseiller& conseiller) {
+        const Conseil& c = conseiller.Resultat();
+        if (c.marque != AUCUNE_CASE) vue_->MarquerConseil(c.marque);
+        etatFinal_ = TexteConseil(conseiller.Cote(), c);
     };
     Lancer(std::make_unique<ConseilFenetre>(partie_, std::move(montrer)),
            QString("Conseil : %1 reflechit...").arg(NomsJoueurs[JOUEUR_CONSEIL]));
