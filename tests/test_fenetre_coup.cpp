@@ -140,8 +140,8 @@ TEST_F(Fenetre, Conseil) {
         EXPECT_EQ(image.Pixel(cx + 9, cy), CouleurConseil);
         EXPECT_EQ(image.Pixel(cx, cy - 9), CouleurConseil);
         EXPECT_FALSE(Images(*f) == avant);
-        EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Conseil de Gusmir"));
-        EXPECT_EQ(f->statusBar()->currentMessage().endsWith(", gain immediat"), c.gain >= 0);
+        EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir"));
+        EXPECT_EQ(Etat().endsWith(", gain immediat"), c.gain >= 0);
 
         // A click off the intersections does nothing but take the ring away.
         QTest::mouseClick(&Image("ImageGoban"), Qt::LeftButton, {}, QPoint(477, 477));
@@ -161,10 +161,6 @@ Conseil ConseilDirect(const Partie& p, Chercheur& moteur) {
     return conseiller.Resultat();
 }
 
-QString Etat(const TBrandovel& f) {
-    return f.statusBar()->currentMessage();
-}
-
 } // namespace
 
 // The hint is for the side the next click moves: after a computer game of odd length the
@@ -174,16 +170,16 @@ TEST_F(Fenetre, ConseilPourLeJoueurQuiClique) {
     Jeu().pendule.trait = CoteDroit;
     Action("Conseil1").trigger();
     Attend();
-    EXPECT_TRUE(Etat(*f).startsWith("Conseil de Gusmir pour le joueur gauche : "))
-        << Etat(*f).toStdString();
+    EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir pour le joueur gauche : "))
+        << Etat().toStdString();
 
     Jeu().joueurGauche = Introspect;
     Jeu().joueurDroit = Humain;
     Jeu().pendule.trait = CoteGauche;
     Action("Conseil1").trigger();
     Attend();
-    EXPECT_TRUE(Etat(*f).startsWith("Conseil de Gusmir pour le joueur droit : "))
-        << Etat(*f).toStdString();
+    EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir pour le joueur droit : "))
+        << Etat().toStdString();
 }
 
 // In the middle of a jump sequence the hint goes on with the chain or ends it, and the click it
@@ -210,7 +206,7 @@ TEST_F(Fenetre, ConseilPendantUneSuiteDeSauts) {
         const Damier milieu = Jeu().position;
         Action("Conseil1").trigger();
         Attend();
-        const QString etat = Etat(*f);
+        const QString etat = Etat();
         const QString tete = "Conseil de Gusmir pour le joueur gauche : ";
         ASSERT_TRUE(etat.startsWith(tete)) << etat.toStdString();
         const QString coup = etat.mid(tete.size());

@@ -143,7 +143,8 @@ void TBrandovel::LancerPartieClickBouton() {
     if (!travail) return;
     historique_.Effacer(); // the computers' moves are not the human's to take back
     partieMachines_ = deuxMachines;
-    Lancer(std::move(travail));
+    // Either run begins with the left side's move.
+    Lancer(std::move(travail), QString("%1 reflechit...").arg(NomsJoueurs[partie_.joueurGauche]));
 }
 
 void TBrandovel::ActiverTournoiClickMenu() {
@@ -212,7 +213,7 @@ void TBrandovel::ConseilClick() {
     if (occupe_) return;
     Agir();
     if (!partie_.enCours) {
-        statusBar()->showMessage("Pas de conseil : la partie est terminee");
+        Etat("Pas de conseil : la partie est terminee");
         return;
     }
     auto montrer = [this](const Conseiller& conseiller) {
