@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -94,6 +96,21 @@ void TBrandovel::Relier() {
     };
     for (const auto& [entree, gestionnaire] : entrees)
         connect(c_.*entree, &QAction::triggered, this, gestionnaire);
+    // The common keys, held by the window rather than by the entries, whose captions and
+    // shortcuts stay as they are: F10 opens the menu bar at its first menu.
+    const auto raccourci = [this](const char* nom, const QKeySequence& touche, auto action) {
+        auto* r = new QShortcut(touche, this);
+        r->setObjectName(nom);
+        connect(r, &QShortcut::activated, this, action);
+    };
+    raccourci("RaccourciNouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
+              [this] { c_.Nouveau->click(); });
+    raccourci("RaccourciQuitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+              [this] { c_.Quitter1->trigger(); });
+    raccourci("RaccourciMenus", QKeySequence(Qt::Key_F10), [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
     for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
         for (int32_t type = 0; type < NOMBRE_TYPES; ++type)
             connect(c_.EntreesJoueurs[cote][type], &QAction::triggered, this,
