@@ -1,8 +1,13 @@
 #pragma once
-// A hint for the side to move: what the strongest computer player would play there. The
-// strongest is the roster's JoueurLePlusFort, the winner of the tournament's table
-// (tests/golden/ResultaTournoi: 24 points of 24); a test holds the two together.
+// A hint for the human about to click: what to play there. The strongest computer player
+// advises (the roster's JoueurLePlusFort, the winner of the tournament's table,
+// tests/golden/ResultaTournoi: 24 points of 24; a test holds the two together), but a short
+// proof over the human's own moves comes first: a forced win is shown at its fastest, which the
+// adviser's search, taking the first of equally winning moves, does not promise. Every move
+// offered is one the window's clicks can make: a human's chain ends on a landing on column 1 or
+// 19, where the computer players' chains may pass over them.
 #include <cstdint>
+#include <vector>
 
 #include "Chercher.h"
 #include "Controleur.h"
@@ -10,17 +15,51 @@
 
 constexpr int32_t JOUEUR_CONSEIL = JoueurLePlusFort;
 
-// The side the next move belongs to: the one the clocks charge next.
-inline int32_t CoteAuTrait(const Partie& p) {
-    return p.pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
+// The side the next click moves for: the side no computer plays when one plays, else the side
+// the clocks charge next.
+int32_t CoteConseille(const Partie& p);
+
+// The ball has jumped and may go on: the move under way is not finished.
+inline bool SequenceEnCours(const Partie& p) {
+    return p.enCours && p.modeSaut && p.sautEffectue;
 }
 
-inline Requete RequeteConseil(const Partie& p) {
-    return {p.position, CoteAuTrait(p), JOUEUR_CONSEIL};
-}
+enum class SorteConseil { Aucun, Pose, Saut, Terminer }; // Terminer: "Coup Termine"
 
-// Where the hint shows: the ball's landing place (a goal included), else the new man;
-// AUCUNE_CASE when the adviser has nothing to play.
-inline int32_t CaseConseillee(const Partie& p, const Reponse& r) {
-    return CaseAMarquer(p.position, r.choisi, AUCUNE_CASE);
-}
+struct Conseil {
+    SorteConseil sorte = SorteConseil::Aucun;
+    Damier choisi{};              // the position the advised move (the whole chain) leads to
+    int32_t marque = AUCUNE_CASE; // where the next click goes: the new man, the next landing
+    int32_t pliesGain = -1;       // a forced win within this many plies is proven; else -1
+};
+
+// Works a hint out in steps: a proof first (on the caller's thread, within a small budget),
+// then the adviser's searches, asked one at a time through Besoin and answered through Prendre.
+class Conseiller {
+  public:
+    explicit Conseiller(const Partie& p);
+    // The next search to ask, or false when the hint is known (Resultat).
+    bool Besoin(Requete& r) const;
+    void Prendre(const Reponse& r);
+    const Conseil& Resultat() const { return conseil_; }
+    int32_t Cote() const { return cote_; }
+
+  private:
+    struct Candidat {
+        Damier d;
+        Conseil conseil;
+    };
+    void Comparer(std::vector<Candidat> candidats);
+    void Choisir();
+
+    Damier position_;
+    int32_t cote_;
+    bool racine_ = false;             // the adviser's own choice is still to be asked
+    std::vector<Candidat> candidats_; // compared by the reply the adviser finds against each
+    std::vector<int32_t> valeurs_;
+    Conseil conseil_;
+};
+
+// The budget of the proof: small, so that the window answers at once.
+constexpr uint64_t NOEUDS_PREUVE_CONSEIL = 20'000;
+constexpr int32_t PLIES_PREUVE_CONSEIL = 3;

@@ -10,6 +10,8 @@ EtatPartie Capturer(const Partie& p) {
     e.modeSaut = p.modeSaut;
     e.sautEffectue = p.sautEffectue;
     e.trait = p.pendule.trait;
+    e.evaluationGauche = p.evaluationGauche;
+    e.evaluationDroite = p.evaluationDroite;
     return e;
 }
 
@@ -20,6 +22,8 @@ void Restituer(Partie& p, const EtatPartie& e) {
     p.modeSaut = e.modeSaut;
     p.sautEffectue = e.sautEffectue;
     p.pendule.trait = e.trait;
+    p.evaluationGauche = e.evaluationGauche;
+    p.evaluationDroite = e.evaluationDroite;
 }
 
 void HistoriquePartie::Avant(const Partie& p) {

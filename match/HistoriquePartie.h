@@ -3,7 +3,7 @@
 // (Avant) and after it (Apres): an action that began a move (a placement, the first jump of a
 // sequence, "Coup Termine" without a sequence, a winning jump) records the state just before
 // it. Taking back restores that state, so the move and the computer's reply to it go together.
-// The clocks keep the time already spent: only the trait comes back.
+// The clocks keep the time already spent: only the trait comes back, with the values shown.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +17,8 @@ struct EtatPartie {
     bool modeSaut = false;
     bool sautEffectue = false;
     int32_t trait = CoteGauche;
+    int32_t evaluationGauche = 0; // the values shown with that position
+    int32_t evaluationDroite = 0;
 };
 
 EtatPartie Capturer(const Partie& p);

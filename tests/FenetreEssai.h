@@ -167,6 +167,8 @@ class Fenetre : public testing::Test {
     }
     QLabel& Label(const std::string& nom) const { return Controle<QLabel>(nom); }
     QString Texte(const std::string& nom) const { return Label(nom).text(); }
+    // What the status bar's own part says (results, who thinks, the hint).
+    QString Etat() const { return Texte("Etat"); }
     ImageControle& Image(const std::string& nom) const { return Controle<ImageControle>(nom); }
     QPushButton& Bouton(const std::string& nom) const { return Controle<QPushButton>(nom); }
 

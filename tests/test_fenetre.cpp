@@ -1,6 +1,7 @@
 // The window, run headless: start-up state, its controls and menus, the board's pixels, real
 // mouse events on the board and the player menus. Message boxes, beeps and dialogs are
 // observed, not shown.
+#include <QApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -314,4 +315,31 @@ TEST_F(Fenetre, MenusCoupEtAide) {
          {"Fichier1", "JoueurGauche1", "JoueurDroit1", "Tournoi1", "Parametres1"})
         for (QAction* a : Controle<QMenu>(menu).actions())
             EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+}
+
+// Ctrl+N starts a new game, F10 opens the first menu, Ctrl+Q closes the window; no entry's
+// caption or shortcut changes for them.
+TEST_F(Fenetre, RaccourcisCommuns) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    Clique(300);
+    ASSERT_NE(Jeu().position, Position(180));
+    QTest::keyClick(f.get(), Qt::Key_N, Qt::ControlModifier);
+    Attend();
+    EXPECT_EQ(Jeu().position, Position(180));
+    EXPECT_EQ(Action("Quitter1").text(), "Quitter");
+    EXPECT_TRUE(Action("Quitter1").shortcut().isEmpty());
+
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    QMenuBar& barre = Controle<QMenuBar>("MainMenu1");
+    ASSERT_NE(barre.activeAction(), nullptr);
+    EXPECT_EQ(barre.activeAction()->text(), "Fichier");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &barre,
+                    Qt::Key_Escape);
+    QTest::keyClick(&barre, Qt::Key_Escape);
+
+    ASSERT_TRUE(f->isVisible());
+    QTest::keyClick(f.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(f->isVisible()) << "Ctrl+Q closes the window";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Conseil.h"
+#include "CoupsSolveur.h"
 #include "FenetreEssai.h"
 #include "Version.h"
 
@@ -102,10 +103,11 @@ TEST_F(Fenetre, Conseil) {
         const char* nom;
         Damier position;
         int32_t trait;
+        int32_t gain; // the fastest win the hint shows, where Gusmir plays a man; else -1
     } cas[] = {
-        {"an open board, left to move", Position(180, {181, 200}), CoteGauche},
+        {"an open board, left to move", Position(180, {181, 200}), CoteGauche, -1},
         {"a jump into the left goal, right to move",
-         Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}), CoteDroit},
+         Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}), CoteDroit, BUT_GAUCHE},
     };
     Chercheur moteur;
     for (const auto& c : cas) {
@@ -124,7 +126,10 @@ TEST_F(Fenetre, Conseil) {
         const Reponse r = moteur.Chercher({c.position, c.trait, Gusmir});
         const std::vector<Damier> coups = SuccesseursLitteraux(c.position, Gusmir, c.trait, 0);
         EXPECT_NE(std::find(coups.begin(), coups.end(), r.choisi), coups.end());
-        const int32_t m = CaseAMarquer(c.position, r.choisi, AUCUNE_CASE);
+        if (c.gain >= 0) {
+            EXPECT_EQ(CaseBalle(r.choisi), CaseBalle(c.position)) << "Gusmir places a man there";
+        }
+        const int32_t m = c.gain >= 0 ? c.gain : CaseAMarquer(c.position, r.choisi, AUCUNE_CASE);
         ASSERT_NE(m, AUCUNE_CASE);
         // The ring: the hint's colour 9 pixels from the centre of the cell or goal.
         const bool but = m == BUT_GAUCHE || m == BUT_DROIT;
@@ -135,13 +140,125 @@ TEST_F(Fenetre, Conseil) {
         EXPECT_EQ(image.Pixel(cx + 9, cy), CouleurConseil);
         EXPECT_EQ(image.Pixel(cx, cy - 9), CouleurConseil);
         EXPECT_FALSE(Images(*f) == avant);
-        EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Conseil de Gusmir"));
+        EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir"));
+        EXPECT_EQ(Etat().endsWith(", gain immediat"), c.gain >= 0);
 
         // A click off the intersections does nothing but take the ring away.
         QTest::mouseClick(&Image("ImageGoban"), Qt::LeftButton, {}, QPoint(477, 477));
         EXPECT_TRUE(Images(*f) == avant);
         EXPECT_EQ(Jeu().position, c.position);
     }
+}
+
+namespace {
+
+// The hint worked out on the calling thread, the adviser's searches answered by `moteur`.
+Conseil ConseilDirect(const Partie& p, Chercheur& moteur) {
+    Conseiller conseiller(p);
+    Requete r{};
+    while (conseiller.Besoin(r))
+        conseiller.Prendre(moteur.Chercher(r));
+    return conseiller.Resultat();
+}
+
+} // namespace
+
+// The hint is for the side the next click moves: after a computer game of odd length the
+// clocks charge the right side, yet the human on the left clicks next.
+TEST_F(Fenetre, ConseilPourLeJoueurQuiClique) {
+    Jeu().joueurDroit = Introspect;
+    Jeu().pendule.trait = CoteDroit;
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir pour le joueur gauche : "))
+        << Etat().toStdString();
+
+    Jeu().joueurGauche = Introspect;
+    Jeu().joueurDroit = Humain;
+    Jeu().pendule.trait = CoteGauche;
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir pour le joueur droit : "))
+        << Etat().toStdString();
+}
+
+// In the middle of a jump sequence the hint goes on with the chain or ends it, and the click it
+// shows is one the board takes.
+TEST_F(Fenetre, ConseilPendantUneSuiteDeSauts) {
+    Jeu().joueurDroit = Humain;
+    const struct {
+        const char* nom;
+        Damier position;
+        const char* texte; // the hint's text after its head, when it is known
+    } cas[] = {
+        {"the chain goes on to column 19 and wins",
+         Position(180, {181, 183, 184, 185, 186, 187, 188}),
+         "la balle en colonne 19, ligne 10, gain immediat"},
+        {"a chain that may go on or end", Position(180, {181, 183, 100, 300, 301}), nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Appuie("Nouveau");
+        Met(c.position);
+        Clique(180);
+        Clique(182);
+        ASSERT_TRUE(Jeu().modeSaut && Jeu().sautEffectue);
+        const Damier milieu = Jeu().position;
+        Action("Conseil1").trigger();
+        Attend();
+        const QString etat = Etat();
+        const QString tete = "Conseil de Gusmir pour le joueur gauche : ";
+        ASSERT_TRUE(etat.startsWith(tete)) << etat.toStdString();
+        const QString coup = etat.mid(tete.size());
+        if (c.texte) {
+            EXPECT_EQ(coup.toStdString(), c.texte);
+        }
+        EXPECT_FALSE(coup.startsWith("un pion")) << "never a man mid-sequence";
+        EXPECT_EQ(Jeu().position, milieu) << "nothing played";
+        if (coup.startsWith("Coup Termine")) continue;
+        // The hint's ring is on one of the ball's destinations: clicking there jumps.
+        ASSERT_TRUE(coup.startsWith("la balle en colonne ")) << coup.toStdString();
+        int32_t marque = AUCUNE_CASE;
+        for (int32_t j = 1; j <= Jeu().destinations[0]; ++j) {
+            const int32_t d = Jeu().destinations[j];
+            if (Image("ImageGoban").Contenu().Pixel(SpriteX(d) + 20, SpriteY(d) + 11) ==
+                CouleurConseil)
+                marque = d;
+        }
+        ASSERT_NE(marque, AUCUNE_CASE) << "the ring on a destination";
+        messages.clear();
+        Clique(marque);
+        EXPECT_TRUE(messages.empty() || messages.front() == "Le joueur gauche a gagne!");
+        EXPECT_EQ(CaseBalle(Jeu().position), marque);
+    }
+}
+
+// Gusmir's chains may pass over column 1 or 19; a human's ends there. Where Gusmir's choice is a
+// chain a human cannot make, the hint is a move a human can make, and not the landing on
+// column 1 that loses at once.
+TEST(Conseil, UnCoupQueLHumainPeutJouer) {
+    // The ball on column 3, row 10: diagonally over a man it lands on column 1 (the right side
+    // wins), from there back to column 3, then along row 14 to column 19 (the left side wins).
+    std::vector<int32_t> hommes{191, 229};
+    for (int32_t c = 250; c <= 264; ++c)
+        hommes.push_back(c);
+    Partie p;
+    p.joueurDroit = Introspect;
+    p.position = Position(173, {});
+    for (int32_t h : hommes)
+        PoserPierre(p.position, h);
+    Chercheur moteur;
+    const Reponse gusmir = moteur.Chercher({p.position, CoteGauche, Gusmir});
+    const CoupsSolveur humains = ListerCoupsSolveur(p.position);
+    const auto humain = [&](const Damier& d) {
+        return std::any_of(humains.successeurs.begin(), humains.successeurs.end(),
+                           [&](const SuccesseurSolveur& s) { return s.d == d; });
+    };
+    ASSERT_FALSE(humain(gusmir.choisi)) << "Gusmir's chain passes over column 1";
+    const Conseil c = ConseilDirect(p, moteur);
+    EXPECT_TRUE(humain(c.choisi));
+    EXPECT_NE(Gagnant(c.choisi), CoteDroit);
+    EXPECT_NE(c.sorte, SorteConseil::Aucun);
 }
 
 // While the adviser thinks, the window is busy as for a reply: "Coup" is disabled.

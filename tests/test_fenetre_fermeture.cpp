@@ -46,12 +46,12 @@ TEST_F(Fenetre, FermeturePendantLaReponse) {
     ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
     const Damier pose = Jeu().position;
     EXPECT_EQ(Hommes(pose), 1) << "the human's man, and no reply yet";
-    EXPECT_EQ(f->statusBar()->currentMessage(), "Hurnavi reflechit...");
+    EXPECT_EQ(Etat(), "Hurnavi reflechit...");
 
     f->close();
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(Occupe()) << "the run is dropped at once";
-    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Etat().isEmpty());
     ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
     Action("Conseil1").trigger();
     Attend();
@@ -72,7 +72,7 @@ TEST_F(Fenetre, FermeturePendantUnePartieEntreMachines) {
     loquet->Armer(3); // three moves played, the fourth search held
     QTest::mouseClick(&Bouton("LancerPartie"), Qt::LeftButton);
     ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
-    EXPECT_EQ(f->statusBar()->currentMessage(), "Partie : Hurnavi contre Hurnavi, coup 3");
+    EXPECT_EQ(Etat(), "Partie : Hurnavi contre Hurnavi, coup 3");
     const Damier pendant = Jeu().position;
 
     f->close();
@@ -80,15 +80,14 @@ TEST_F(Fenetre, FermeturePendantUnePartieEntreMachines) {
     ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
     EXPECT_TRUE(Jeu().enCours) << "stopped, not finished";
     EXPECT_EQ(Jeu().position, pendant);
-    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty()) << "no summary of a stopped game";
+    EXPECT_TRUE(Etat().isEmpty()) << "no summary of a stopped game";
 
     f->show();
     Appuie("Nouveau");
     Appuie("LancerPartie");
     EXPECT_FALSE(Jeu().enCours) << "the later game is played to its end";
     EXPECT_GT(Jeu().issue.coups, 3);
-    EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Partie terminee : "))
-        << f->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Etat().startsWith("Partie terminee : ")) << Etat().toStdString();
     EXPECT_TRUE(messages.empty());
 }
 
@@ -104,15 +103,14 @@ TEST_F(Fenetre, FermeturePendantLeTournoi) {
         loquet->Armer(40); // some way into the tournament
         Action("ActiverTournoi1").trigger();
         ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
-        EXPECT_TRUE(f->statusBar()->currentMessage().startsWith("Tournoi : partie "))
-            << f->statusBar()->currentMessage().toStdString();
+        EXPECT_TRUE(Etat().startsWith("Tournoi : partie ")) << Etat().toStdString();
         f->close();
         EXPECT_FALSE(Occupe());
         ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
     }
     EXPECT_EQ(essai::Lit(dossier.chemin / "ResultaTournoi"), ancien)
         << "nothing half done is written";
-    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Etat().isEmpty());
     EXPECT_TRUE(messages.empty());
 }
 

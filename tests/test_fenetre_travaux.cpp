@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,7 +43,7 @@ TEST_F(Fenetre, PendantLaReponsePeintureOuiClicsNon) {
     QTest::mouseClick(&Image("ImageGoban"), Qt::LeftButton, {}, QPoint(15 + 25 * 9, 15 + 25 * 9));
     ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
     EXPECT_TRUE(Occupe());
-    EXPECT_EQ(f->statusBar()->currentMessage(), "Introspect reflechit...");
+    EXPECT_EQ(Etat(), "Introspect reflechit...");
     const QPointF coin(15, 15); // intersection 0, empty
     for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(
@@ -58,7 +59,7 @@ TEST_F(Fenetre, PendantLaReponsePeintureOuiClicsNon) {
     EXPECT_EQ(EtatCase(Jeu().position, 0), Vide) << "nor after the reply";
     EXPECT_NE(Jeu().position, avant);
     EXPECT_EQ(Jeu().pendule.trait, 1) << "one human move and one reply: the left side is to move";
-    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Etat().isEmpty());
     Image("ImageGoban").removeEventFilter(&peintures);
 }
 
@@ -148,9 +149,9 @@ TEST_F(Fenetre, TournoiDansLaFenetre) {
     int32_t premier = 1;
     for (int32_t k = 2; k <= 7; ++k)
         if (points(k) > points(premier)) premier = k;
-    EXPECT_EQ(f->statusBar()->currentMessage().toStdString(),
-              "Tournoi termine : ResultaTournoi ecrit, " + std::string(NomsJoueurs[premier]) +
-                  " premier avec " + std::to_string(points(premier)) + " points");
+    EXPECT_EQ(Etat().toStdString(), "Tournoi termine : ResultaTournoi ecrit, " +
+                                        std::string(NomsJoueurs[premier]) + " premier avec " +
+                                        std::to_string(points(premier)) + " points");
 }
 
 // After "Lancer la Partie" the status bar says who won and how, as the console's game lines of
@@ -181,11 +182,65 @@ TEST_F(Fenetre, BilanDUnePartieEntreMachines) {
                 : "Partie terminee : " + (resultat == 1 ? gauche : droit) +
                       (resultat == 1 ? " (gauche)" : " (droit)") + " gagne, " +
                       (raison == "ball" ? "balle au but" : "au temps") + ", " + coups + " coups";
-        EXPECT_EQ(f->statusBar()->currentMessage().toStdString(), attendu);
+        EXPECT_EQ(Etat().toStdString(), attendu);
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(Action("AnnulerCoup1").isEnabled())
             << "the computers' moves are not taken back";
     }
     Appuie("Nouveau");
-    EXPECT_TRUE(f->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Etat().isEmpty());
+}
+
+// The status bar's own part keeps a result while a menu's tip passes over the bar, and stays
+// on show beside it.
+TEST_F(Fenetre, EtatSousLesBullesDesMenus) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    Jeu().enCours = false;
+    Action("Conseil1").trigger();
+    const QString etat = Etat();
+    ASSERT_EQ(etat.toStdString(), "Pas de conseil : la partie est terminee");
+    QStatusTipEvent bulle("Nouvelle partie");
+    QApplication::sendEvent(f.get(), &bulle);
+    EXPECT_EQ(f->statusBar()->currentMessage(), "Nouvelle partie") << "the tip is shown";
+    EXPECT_EQ(Etat(), etat);
+    EXPECT_TRUE(Label("Etat").isVisible());
+}
+
+// From the first move of "Lancer la Partie" the status bar says who thinks; before a message
+// box it says nothing.
+TEST_F(Fenetre, EtatDuPremierCoupEtDesMessages) {
+    Jeu().joueurGauche = Hurnavi;
+    Jeu().joueurDroit = Humain;
+    loquet->Armer();
+    QTest::mouseClick(&Bouton("LancerPartie"), Qt::LeftButton);
+    ASSERT_TRUE(essai::Attendre([&] { return loquet->tenue.load(); }));
+    EXPECT_EQ(Etat().toStdString(), "Hurnavi reflechit...");
+    loquet->Relacher();
+    Attend();
+
+    // The right side's reply wins: the box comes with the status bar empty.
+    Jeu().joueurGauche = Humain;
+    Jeu().joueurDroit = Introspect;
+    Appuie("Nouveau");
+    Met(Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}));
+    std::vector<std::string> etats;
+    IntercepteMessage = [&](const QString& t) {
+        messages.push_back(t.toStdString());
+        etats.push_back(Etat().toStdString());
+    };
+    Clique(0);
+    ASSERT_EQ(messages, std::vector<std::string>{"Le joueur droit a gagne!"});
+    EXPECT_EQ(etats, std::vector<std::string>{""});
+}
+
+// Taking a move back shows again the values shown with the position it restores.
+TEST_F(Fenetre, AnnulerRendLesEvaluations) {
+    Jeu().evaluationDroite = 12345;
+    f->AfficherTemps();
+    Clique(300);
+    ASSERT_NE(Texte("EvalDroite"), "12345") << "the reply shows its own value";
+    Action("AnnulerCoup1").trigger();
+    EXPECT_EQ(Texte("EvalDroite"), "12345");
+    EXPECT_EQ(Jeu().evaluationDroite, 12345);
 }

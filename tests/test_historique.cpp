@@ -201,11 +201,20 @@ TEST(Conseil, LeMeilleurDuTournoi) {
     EXPECT_EQ(lus, 7);
     EXPECT_EQ(meilleur, JoueurLePlusFort) << NomsJoueurs[JoueurLePlusFort];
 
-    // It plays the side the clocks charge next.
-    Partie p;
-    p.pendule.trait = CoteDroit;
-    EXPECT_EQ(RequeteConseil(p).cote, CoteDroit);
-    p.pendule.trait = CoteGauche;
-    EXPECT_EQ(RequeteConseil(p).cote, CoteGauche);
-    EXPECT_EQ(RequeteConseil(p).type, meilleur) << "the hint asks the tournament's winner";
+    // It advises the side the next click moves for: against a computer, the side it does not
+    // play, whoever the clocks charge; between humans, the side the clocks charge.
+    const struct {
+        int32_t gauche, droit, trait, conseille;
+    } cas[] = {
+        {Humain, Humain, CoteDroit, CoteDroit},      {Humain, Humain, CoteGauche, CoteGauche},
+        {Humain, Introspect, CoteDroit, CoteGauche}, {Gusmir, Humain, CoteGauche, CoteDroit},
+        {Gusmir, Humain, CoteDroit, CoteDroit},
+    };
+    for (const auto& c : cas) {
+        Partie p;
+        p.joueurGauche = c.gauche;
+        p.joueurDroit = c.droit;
+        p.pendule.trait = c.trait;
+        EXPECT_EQ(CoteConseille(p), c.conseille) << c.gauche << " " << c.droit << " " << c.trait;
+    }
 }

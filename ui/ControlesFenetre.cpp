@@ -220,6 +220,9 @@ ControlesFenetre ConstruireControles(QMainWindow& fenetre) {
         NouveauDialogue(fenetre, "SaveDialog1", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 
     fenetre.statusBar()->setSizeGripEnabled(false);
+    c.Etat = new QLabel(&fenetre);
+    c.Etat->setObjectName("Etat");
+    fenetre.statusBar()->addPermanentWidget(c.Etat, 1);
     // The window keeps the size its board and controls need: stretching it would only add grey.
     fenetre.layout()->setSizeConstraint(QLayout::SetFixedSize);
     fenetre.move(20, 7);

@@ -26,6 +26,9 @@ struct ControlesFenetre {
     QLabel* TempsDroit;
     QLabel* EvalGauche;
     QLabel* EvalDroite;
+    // The status bar's own part: results and who thinks. A permanent widget, so the menus'
+    // tips, shown as the bar's temporary messages, never cover it.
+    QLabel* Etat;
     QLabel* Scores[NOMBRE_TYPES]; // [kind]: ScoreSimplet … ScoreIntrospect; none for Humain
     QAction* EntreesJoueurs[3][NOMBRE_TYPES]; // [side][kind]: Humain1, Joueur11 … Introspect2
     QAction* OuvrirPosition1;

@@ -69,8 +69,14 @@ void TBrandovel::AfficherTemps() {
 void TBrandovel::AfficherMessage(const char* texte) {
     // The box takes the user's input even while a computer game runs.
     const bool occupe = std::exchange(occupe_, false);
+    Etat({}); // nobody thinks while the box waits for the user
     AfficherBoiteMessage(this, QString::fromLatin1(texte));
     occupe_ = occupe;
+}
+
+void TBrandovel::Etat(const QString& texte) {
+    c_.Etat->setText(texte);
+    c_.Etat->repaint();
 }
 
 void TBrandovel::EmettreBip() {
@@ -96,7 +102,7 @@ void TBrandovel::FinTournoi(const ResultatsTournoi& resultats, bool ecrit) {
 }
 
 void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
-    if (occupe_) statusBar()->showMessage(TexteCoupMachine(partie_, partieTournoi_, coup.numero));
+    if (occupe_) Etat(TexteCoupMachine(partie_, partieTournoi_, coup.numero));
 }
 
 // ---- engine work ----
@@ -107,7 +113,7 @@ void TBrandovel::Lancer(std::unique_ptr<Deroulement> travail, const QString& eta
     occupe_ = true;
     ferme_ = false; // a close request stopped the last run, not this one
     qApp->installEventFilter(this);
-    if (!etat.isEmpty()) statusBar()->showMessage(etat);
+    if (!etat.isEmpty()) Etat(etat);
     ActualiserCoup();
     Avancer();
 }
@@ -139,17 +145,14 @@ void TBrandovel::Terminer() {
     // A game between computers played to its end says how it ended.
     if (partieMachines_ && !ferme_ && !partie_.enCours) etatFinal_ = BilanPartie(partie_);
     partieMachines_ = false;
-    if (etatFinal_.isEmpty() || ferme_)
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(etatFinal_);
+    Etat(ferme_ ? QString() : etatFinal_);
     etatFinal_.clear();
     ActualiserCoup();
 }
 
 void TBrandovel::Agir() {
     vue_->EffacerConseil();
-    statusBar()->clearMessage();
+    Etat({});
 }
 
 void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action) {

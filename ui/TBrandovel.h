@@ -75,6 +75,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {});
     void Avancer(); // asks the worker for the next search, or ends the work
     void Terminer();
+    void Etat(const QString& texte); // the status bar's own part
     // The start of a user action: the hint and the last run's summary go away.
     void Agir();
     // A click on the board or a goal, or "Coup Termine": recorded for taking it back.

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -33,25 +35,23 @@ std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue
 namespace {
 const char* const FiltrePositions = "Korv files (*.korv)";
 
-// The hint as a run of one search: the adviser's choice goes to `montrer`, nothing is played.
+// The hint as a run: the adviser's searches, nothing played; the hint goes to `montrer`.
 class ConseilFenetre : public Deroulement {
   public:
-    ConseilFenetre(const Partie& p, std::function<void(const Reponse&)> montrer)
-        : p_(p), montrer_(std::move(montrer)) {}
+    ConseilFenetre(const Partie& p, std::function<void(const Conseiller&)> montrer)
+        : conseiller_(p), montrer_(std::move(montrer)) {}
     bool Besoin(Requete& r) override {
-        if (fait_) return false;
-        r = RequeteConseil(p_);
-        return true;
+        if (conseiller_.Besoin(r)) return true;
+        if (!montre_) montrer_(conseiller_);
+        montre_ = true;
+        return false;
     }
-    void Prendre(const Reponse& r) override {
-        fait_ = true;
-        montrer_(r);
-    }
+    void Prendre(const Reponse& r) override { conseiller_.Prendre(r); }
 
   private:
-    const Partie& p_;
-    std::function<void(const Reponse&)> montrer_;
-    bool fait_ = false;
+    Conseiller conseiller_;
+    std::function<void(const Conseiller&)> montrer_;
+    bool montre_ = false;
 };
 
 // A dialog of `contenu` over a row of one button, which closes it.
@@ -96,6 +96,21 @@ void TBrandovel::Relier() {
     };
     for (const auto& [entree, gestionnaire] : entrees)
         connect(c_.*entree, &QAction::triggered, this, gestionnaire);
+    // The common keys, held by the window rather than by the entries, whose captions and
+    // shortcuts stay as they are: F10 opens the menu bar at its first menu.
+    const auto raccourci = [this](const char* nom, const QKeySequence& touche, auto action) {
+        auto* r = new QShortcut(touche, this);
+        r->setObjectName(nom);
+        connect(r, &QShortcut::activated, this, action);
+    };
+    raccourci("RaccourciNouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
+              [this] { c_.Nouveau->click(); });
+    raccourci("RaccourciQuitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+              [this] { c_.Quitter1->trigger(); });
+    raccourci("RaccourciMenus", QKeySequence(Qt::Key_F10), [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
     for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
         for (int32_t type = 0; type < NOMBRE_TYPES; ++type)
             connect(c_.EntreesJoueurs[cote][type], &QAction::triggered, this,
@@ -145,7 +160,8 @@ void TBrandovel::LancerPartieClickBouton() {
     if (!travail) return;
     historique_.Effacer(); // the computers' moves are not the human's to take back
     partieMachines_ = deuxMachines;
-    Lancer(std::move(travail));
+    // Either run begins with the left side's move.
+    Lancer(std::move(travail), QString("%1 reflechit...").arg(NomsJoueurs[partie_.joueurGauche]));
 }
 
 void TBrandovel::ActiverTournoiClickMenu() {
@@ -214,14 +230,13 @@ void TBrandovel::ConseilClick() {
     if (occupe_) return;
     Agir();
     if (!partie_.enCours) {
-        statusBar()->showMessage("Pas de conseil : la partie est terminee");
+        Etat("Pas de conseil : la partie est terminee");
         return;
     }
-    const int32_t cote = CoteAuTrait(partie_);
-    auto montrer = [this, cote](const Reponse& r) {
-        const int32_t c = CaseConseillee(partie_, r);
-        if (c != AUCUNE_CASE) vue_->MarquerConseil(c);
-        etatFinal_ = TexteConseil(cote, r, c);
+    auto montrer = [this](const Conseiller& conseiller) {
+        const Conseil& c = conseiller.Resultat();
+        if (c.marque != AUCUNE_CASE) vue_->MarquerConseil(c.marque);
+        etatFinal_ = TexteConseil(conseiller.Cote(), c);
     };
     Lancer(std::make_unique<ConseilFenetre>(partie_, std::move(montrer)),
            QString("Conseil : %1 reflechit...").arg(NomsJoueurs[JOUEUR_CONSEIL]));

@@ -66,9 +66,26 @@ QString BilanTournoi(const ResultatsTournoi& resultats, bool ecrit) {
         .arg(meilleurs);
 }
 
-QString TexteConseil(int32_t cote, const Reponse& r, int32_t marque) {
+QString TexteConseil(int32_t cote, const Conseil& c) {
     const QString tete =
         QString("Conseil de %1 pour le joueur %2 : ").arg(Nom(JOUEUR_CONSEIL), NomCote(cote));
-    if (marque == AUCUNE_CASE) return tete + "aucun coup";
-    return tete + (CaseBalle(r.choisi) == marque ? "la balle " : "un pion ") + Lieu(marque);
+    QString coup;
+    switch (c.sorte) {
+    case SorteConseil::Aucun:
+        return tete + "aucun coup";
+    case SorteConseil::Terminer:
+        coup = "Coup Termine";
+        break;
+    case SorteConseil::Pose:
+        coup = "un pion " + Lieu(c.marque);
+        break;
+    case SorteConseil::Saut:
+        coup = "la balle " + Lieu(c.marque);
+        break;
+    }
+    if (c.pliesGain < 0) return tete + coup;
+    // A win in n plies is the adviser's side's (n + 1) / 2-th move.
+    const int32_t coups = (c.pliesGain + 1) / 2;
+    return tete + coup +
+           (coups == 1 ? QString(", gain immediat") : QString(", gain en %1 coups").arg(coups));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Chercher.h"
+#include "Conseil.h"
 #include "Partie.h"
 
 struct ResultatsTournoi;
@@ -17,6 +18,5 @@ QString TexteCoupMachine(const Partie& p, int32_t partieTournoi, int32_t numero)
 QString BilanPartie(const Partie& p);
 // The tournament's end: the results file written or not, and who came first.
 QString BilanTournoi(const ResultatsTournoi& resultats, bool ecrit);
-// The adviser's answer `r` for side `cote`; `marque` is where the hint's ring goes, or
-// AUCUNE_CASE when it has nothing to play.
-QString TexteConseil(int32_t cote, const Reponse& r, int32_t marque);
+// The hint `c` for side `cote`, with the win it leads to when one is proven.
+QString TexteConseil(int32_t cote, const Conseil& c);

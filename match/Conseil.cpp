@@ -1,0 +1,149 @@
+#include "Conseil.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CoupsSolveur.h"
+#include "Solveur.h"
+
+namespace {
+
+int32_t Autre(int32_t cote) {
+    return cote == CoteGauche ? CoteDroit : CoteGauche;
+}
+
+// A listed move as a hint; mid-sequence a chain is shown by its next landing.
+Conseil ConseilDe(const SuccesseurSolveur& s, bool suite) {
+    if (s.coup.pose >= 0) return {SorteConseil::Pose, s.d, s.coup.pose, -1};
+    // The ball's own cell where it ends (a goal included); a landing on the way is a cell.
+    const bool fin = !suite || s.coup.chemin.size() == 2;
+    const int32_t marque = fin ? CaseBalle(s.d) : s.coup.chemin[1];
+    return {SorteConseil::Saut, s.d, marque, -1};
+}
+
+ReglagesSolveur ReglagesPreuve(int32_t plies) {
+    ReglagesSolveur r;
+    r.noeudsMax = NOEUDS_PREUVE_CONSEIL;
+    r.pliesMax = plies;
+    r.bitsTable = 16;
+    r.chaines = RegleChaines::Humain;
+    return r;
+}
+
+} // namespace
+
+int32_t CoteConseille(const Partie& p) {
+    // The computer replies for the right side when it plays it (as the controller's reply does).
+    if (p.UnOrdinateurJoue()) return p.joueurDroit > 0 ? CoteGauche : CoteDroit;
+    return p.pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
+}
+
+Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConseille(p)) {
+    if (!p.enCours || !EstIntersection(CaseBalle(position_))) return;
+    const CoupsSolveur coups = ListerCoupsSolveur(position_);
+    const int32_t autre = Autre(cote_);
+
+    if (SequenceEnCours(p)) {
+        // Going on with the chain, or ending it here: never a new man.
+        std::vector<Candidat> candidats{{position_, {SorteConseil::Terminer, position_}}};
+        const SuccesseurSolveur* gagnant = nullptr;
+        for (const SuccesseurSolveur& s : coups.successeurs) {
+            if (s.coup.pose >= 0) continue;
+            const int32_t g = Gagnant(s.d);
+            if (g == cote_ && (!gagnant || s.coup.chemin.size() < gagnant->coup.chemin.size()))
+                gagnant = &s;
+            if (g == 0) candidats.push_back({s.d, ConseilDe(s, true)});
+        }
+        if (gagnant) {
+            conseil_ = ConseilDe(*gagnant, true);
+            conseil_.pliesGain = 1;
+            return;
+        }
+        // A win two plies after the sequence's end: the other side loses against every reply.
+        Solveur solveur(ReglagesPreuve(PLIES_PREUVE_CONSEIL - 1));
+        for (const Candidat& c : candidats) {
+            const ResultatPreuve r = solveur.Resoudre(c.d, autre);
+            if (r.verdict == Verdict::Perte &&
+                (conseil_.pliesGain < 0 || r.plies + 1 < conseil_.pliesGain)) {
+                conseil_ = c.conseil;
+                conseil_.pliesGain = r.plies + 1;
+            }
+        }
+        if (conseil_.pliesGain < 0) Comparer(std::move(candidats));
+        return;
+    }
+
+    Solveur solveur(ReglagesPreuve(PLIES_PREUVE_CONSEIL));
+    const ResultatPreuve preuve = solveur.Resoudre(position_, cote_);
+    if (preuve.verdict == Verdict::Gain) {
+        if (const auto s = solveur.Reponse(position_, cote_, preuve.plies)) {
+            conseil_ = ConseilDe(*s, false);
+            conseil_.pliesGain = preuve.plies;
+            return;
+        }
+    }
+    for (const SuccesseurSolveur& s : coups.successeurs)
+        candidats_.push_back({s.d, ConseilDe(s, false)});
+    racine_ = true;
+}
+
+bool Conseiller::Besoin(Requete& r) const {
+    if (racine_) {
+        r = {position_, cote_, JOUEUR_CONSEIL};
+        return true;
+    }
+    if (valeurs_.size() < candidats_.size()) {
+        r = {candidats_[valeurs_.size()].d, Autre(cote_), JOUEUR_CONSEIL};
+        return true;
+    }
+    return false;
+}
+
+void Conseiller::Prendre(const Reponse& r) {
+    if (!racine_) {
+        valeurs_.push_back(r.valeur);
+        if (valeurs_.size() == candidats_.size()) Choisir();
+        return;
+    }
+    racine_ = false;
+    std::vector<Candidat> humains = std::exchange(candidats_, {});
+    const auto meme = [&](const Candidat& c) { return c.d == r.choisi; };
+    if (const auto i = std::find_if(humains.begin(), humains.end(), meme); i != humains.end()) {
+        conseil_ = i->conseil;
+        return;
+    }
+    // The adviser's chain goes on past column 1 or 19, where a human's stops. Its other moves
+    // that a human can make and that do not lose at once (its chains, and the men its own search
+    // would place) are weighed by the adviser's best reply against each.
+    const std::vector<Damier> siens = SuccesseursLitteraux(position_, JOUEUR_CONSEIL, cote_, 0);
+    std::vector<Candidat> autres;
+    for (const Candidat& c : humains) {
+        if (Gagnant(c.d) == Autre(cote_)) continue;
+        if (c.conseil.sorte == SorteConseil::Saut ||
+            std::find(siens.begin(), siens.end(), c.d) != siens.end())
+            autres.push_back(c);
+    }
+    if (autres.empty()) {
+        const auto sauve = [&](const Candidat& c) { return Gagnant(c.d) != Autre(cote_); };
+        const auto i = std::find_if(humains.begin(), humains.end(), sauve);
+        if (i != humains.end()) conseil_ = i->conseil;
+        return;
+    }
+    Comparer(std::move(autres));
+}
+
+void Conseiller::Comparer(std::vector<Candidat> candidats) {
+    candidats_ = std::move(candidats);
+    valeurs_.clear();
+    if (candidats_.size() == 1) Choisir();
+}
+
+// The candidate against which the other side's best reply is worth least to it.
+void Conseiller::Choisir() {
+    std::size_t meilleur = 0;
+    for (std::size_t i = 1; i < valeurs_.size(); ++i)
+        if (valeurs_[i] < valeurs_[meilleur]) meilleur = i;
+    conseil_ = candidats_[meilleur].conseil;
+    candidats_.clear();
+    valeurs_.clear();
+}
