@@ -60,9 +60,14 @@ Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConse
             return;
         }
         // A win two plies after the sequence's end: the other side loses against every reply.
+        // The proofs share one budget: they run on the window's thread, and a crowded board can
+        // offer thousands of continuations.
         Solveur solveur(ReglagesPreuve(PLIES_PREUVE_CONSEIL - 1));
+        uint64_t depense = 0;
         for (const Candidat& c : candidats) {
+            if (depense >= NOEUDS_PREUVE_CONSEIL) break;
             const ResultatPreuve r = solveur.Resoudre(c.d, autre);
+            depense += r.noeuds;
             if (r.verdict == Verdict::Perte &&
                 (conseil_.pliesGain < 0 || r.plies + 1 < conseil_.pliesGain)) {
                 conseil_ = c.conseil;
