@@ -13,8 +13,8 @@ PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     PartieJouee jouee{demande, {3, RaisonFin::Coups, 0}, {}};
     Enregistrement& e = jouee.enregistrement;
     e.partie = demande.numero;
-    e.gauche = NomsJoueurs[demande.gauche];
-    e.droit = NomsJoueurs[demande.droit];
+    e.gauche = NomDe(demande.gauche);
+    e.droit = NomDe(demande.droit);
     e.depart = *demande.ouverture;
     // As a game between computers in the window: clocks reset, the left side first.
     Damier position = e.depart;
@@ -23,8 +23,11 @@ PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     pendule.trait = CoteGauche;
     for (int32_t coups = 1;; ++coups) {
         const int32_t cote = pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
-        const int32_t type = cote == CoteGauche ? demande.gauche : demande.droit;
-        const Reponse r = moteur.Chercher({position, cote, type});
+        const JoueurNomme& joueur = cote == CoteGauche ? demande.gauche : demande.droit;
+        Requete requete{position, cote, joueur.type};
+        requete.maitre = joueur.budget;
+        requete.reste = ResteHorloge(pendule, cote);
+        const Reponse r = moteur.Chercher(requete);
         // Every answer is one of the kind's successors, which a chain search finds again.
         const std::optional<CoupNote> coup = CoupEntre(position, r.choisi);
         e.liste.push_back(coup.value_or(CoupNote{}));
@@ -42,8 +45,9 @@ PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     return jouee;
 }
 
-std::vector<DemandePartie> PartiesDesPaires(const std::vector<int32_t>& paires, int32_t premier,
-                                            int32_t second, const std::vector<Damier>& ouvertures) {
+std::vector<DemandePartie> PartiesDesPaires(const std::vector<int32_t>& paires,
+                                            const JoueurNomme& premier, const JoueurNomme& second,
+                                            const std::vector<Damier>& ouvertures) {
     std::vector<DemandePartie> demandes;
     for (const int32_t p : paires) {
         const Damier* o = &ouvertures[static_cast<std::size_t>(p - 1) % ouvertures.size()];

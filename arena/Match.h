@@ -15,7 +15,7 @@
 struct DemandePartie {
     int32_t numero;
     int32_t paire; // from 1
-    int32_t gauche, droit;
+    JoueurNomme gauche, droit;
     const Damier* ouverture;
 };
 
@@ -32,8 +32,9 @@ PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur);
 
 // The games of the pairs numbered in `paires` (from 1) between `premier` and `second`: pair p
 // plays opening ouvertures[(p - 1) % size], games 2p - 1 (premier on the left) and 2p.
-std::vector<DemandePartie> PartiesDesPaires(const std::vector<int32_t>& paires, int32_t premier,
-                                            int32_t second, const std::vector<Damier>& ouvertures);
+std::vector<DemandePartie> PartiesDesPaires(const std::vector<int32_t>& paires,
+                                            const JoueurNomme& premier, const JoueurNomme& second,
+                                            const std::vector<Damier>& ouvertures);
 
 // Plays `demandes` on `fils` threads (each with its own engine) and calls `fin` on the calling
 // thread for each game in the order of `demandes`, as soon as it and all before it are over.

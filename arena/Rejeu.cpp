@@ -126,7 +126,8 @@ std::optional<CoupNote> CoupEntre(const Damier& avant, const Damier& apres) {
 Rejeu RejouerEnregistrement(const Enregistrement& e) {
     Rejeu r;
     r.final = e.depart;
-    const int32_t types[3] = {0, TypeDepuisNom(e.gauche), TypeDepuisNom(e.droit)};
+    const std::optional<JoueurNomme> g = LireJoueur(e.gauche), d = LireJoueur(e.droit);
+    const int32_t types[3] = {0, g ? g->type : -1, d ? d->type : -1};
     if (types[1] < 0 || types[2] < 0) {
         r.pourquoi = "unknown player '" + (types[1] < 0 ? e.gauche : e.droit) + "'";
         return r;

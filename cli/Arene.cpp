@@ -25,15 +25,17 @@ int Refus(const char* commande, const std::string& message) {
     return EXIT_USAGE;
 }
 
-int32_t KindDuNom(const char* commande, const std::string& nom) {
-    const int32_t k = TypeDepuisNom(nom);
-    if (k < 0)
-        Refus(commande,
-              "unknown player '" + nom +
-                  "' (Simplet Tulvane Dorvel Gusmir Welkamp Hurnavi Introspect, or 1..7)");
-    else if (k == Humain)
+std::optional<JoueurNomme> JoueurDuNom(const char* commande, const std::string& nom) {
+    const std::optional<JoueurNomme> j = LireJoueur(nom);
+    if (!j)
+        Refus(commande, "unknown player '" + nom +
+                            "' (Simplet Tulvane Dorvel Gusmir Welkamp Hurnavi Introspect, or "
+                            "1..7, or Maitre with a budget: Maitre:0.5s, Maitre:20000n, "
+                            "Maitre:2t)");
+    else if (j->type == Humain)
         Refus(commande, "'" + nom + "' is not a computer player: a match needs two");
-    return k > 0 ? k : -1;
+    if (!j || j->type == Humain) return std::nullopt;
+    return j;
 }
 
 std::string DateDuJour() {
@@ -163,16 +165,16 @@ struct OptionsLadder {
 };
 
 int CommandeLadder(const OptionsLadder& o) {
-    std::vector<int32_t> joueurs;
+    std::vector<JoueurNomme> joueurs;
     if (o.noms.empty())
         for (int32_t k = 1; k < NOMBRE_TYPES; ++k)
-            joueurs.push_back(k);
+            joueurs.push_back({k, {}});
     for (const std::string& nom : o.noms) {
-        const int32_t k = KindDuNom("ladder", nom);
-        if (k < 0) return EXIT_USAGE;
-        if (std::find(joueurs.begin(), joueurs.end(), k) != joueurs.end())
-            return Refus("ladder", std::string(NomsJoueurs[k]) + " is named twice");
-        joueurs.push_back(k);
+        const auto j = JoueurDuNom("ladder", nom);
+        if (!j) return EXIT_USAGE;
+        if (std::find(joueurs.begin(), joueurs.end(), *j) != joueurs.end())
+            return Refus("ladder", NomDe(*j) + " is named twice");
+        joueurs.push_back(*j);
     }
     if (joueurs.size() < 2) return Refus("ladder", "a ladder needs two players or more");
     std::vector<Damier> ouvertures;
@@ -191,7 +193,7 @@ int CommandeLadder(const OptionsLadder& o) {
                 demandes.push_back(dp);
             }
     const std::size_t m = joueurs.size();
-    auto indice = [&](int32_t k) {
+    auto indice = [&](const JoueurNomme& k) {
         return static_cast<std::size_t>(std::find(joueurs.begin(), joueurs.end(), k) -
                                         joueurs.begin());
     };
@@ -201,8 +203,8 @@ int CommandeLadder(const OptionsLadder& o) {
     JouerParties(o.fils, demandes, [&](const PartieJouee& p) {
         if (progression) std::fputs("\r\033[K", stderr);
         std::printf("game %d %s %s result %d %s moves %d\n", p.demande.numero,
-                    NomsJoueurs[p.demande.gauche], NomsJoueurs[p.demande.droit], p.issue.resultat,
-                    NomRaison(p.issue.raison), p.issue.coups);
+                    NomDe(p.demande.gauche).c_str(), NomDe(p.demande.droit).c_str(),
+                    p.issue.resultat, NomRaison(p.issue.raison), p.issue.coups);
         std::fflush(stdout);
         const std::size_t g = indice(p.demande.gauche), d = indice(p.demande.droit);
         const double s = p.issue.resultat == 1 ? 1 : p.issue.resultat == 2 ? 0 : 0.5;
@@ -234,7 +236,7 @@ int CommandeLadder(const OptionsLadder& o) {
             marque += points[i][j];
             jouees += parties[i][j];
         }
-        std::printf("%zu %-10s %8s +/- %6s score %s/%lld\n", r + 1, NomsJoueurs[joueurs[i]],
+        std::printf("%zu %-10s %8s +/- %6s score %s/%lld\n", r + 1, NomDe(joueurs[i]).c_str(),
                     Nombre(c.elo[i], 1).c_str(),
                     std::isinf(c.elo[i]) ? "-" : Nombre(c.demiIntervalle[i], 1).c_str(),
                     Nombre(marque, 1).c_str(), static_cast<long long>(jouees));

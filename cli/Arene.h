@@ -4,16 +4,18 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Damier.h"
+#include "Joueurs.h"
 #include "Ouvertures.h"
 
 // Says "brandovel-cli COMMAND: MESSAGE" on standard error; returns EXIT_USAGE.
 int Refus(const char* commande, const std::string& message);
-// A computer kind's number from its name, or -1 after saying why.
-int32_t KindDuNom(const char* commande, const std::string& nom);
+// A computer player from its name (LireJoueur), or nothing after saying why.
+std::optional<JoueurNomme> JoueurDuNom(const char* commande, const std::string& nom);
 // The date records carry: today in UTC, or the day of SOURCE_DATE_EPOCH when it is set, so
 // that a run can be repeated byte for byte.
 std::string DateDuJour();

@@ -25,21 +25,22 @@ namespace {
 
 std::string LignePartie(const PartieJouee& p) {
     return "game " + std::to_string(p.demande.numero) + " pair " + std::to_string(p.demande.paire) +
-           " " + NomsJoueurs[p.demande.gauche] + " " + NomsJoueurs[p.demande.droit] + " result " +
+           " " + NomDe(p.demande.gauche) + " " + NomDe(p.demande.droit) + " result " +
            std::to_string(p.issue.resultat) + " " + NomRaison(p.issue.raison) + " moves " +
            std::to_string(p.issue.coups) + "\n";
 }
 
-// The first player's points in a game: 1, 0.5 or 0.
-double PointsDuPremier(const PartieJouee& p, int32_t premier) {
+// The first player's points in a game: 1, 0.5 or 0. The first player is on the left in the odd
+// games of the match, on the right in the even ones (two players may be the same kind).
+double PointsDuPremier(const PartieJouee& p) {
     if (p.issue.resultat == 3) return 0.5;
-    const int32_t gagnant = p.issue.resultat == 1 ? p.demande.gauche : p.demande.droit;
-    return gagnant == premier ? 1 : 0;
+    const bool premierAGauche = p.demande.numero % 2 == 1;
+    return (p.issue.resultat == 1) == premierAGauche ? 1 : 0;
 }
 
 // Counts a match's games as they are reported, in order, the pairs as they complete.
 struct Decompte {
-    int32_t premier = 0, second = 0;
+    JoueurNomme premier, second;
     int64_t victoires = 0, defaites = 0, nulles = 0;
     Pentanomial paires;
     double scorePaire = 0;
@@ -47,7 +48,7 @@ struct Decompte {
 
     // True when the game completes its pair.
     bool Ajouter(const PartieJouee& p) {
-        const double s = PointsDuPremier(p, premier);
+        const double s = PointsDuPremier(p);
         (s == 1 ? victoires : s == 0 ? defaites : nulles) += 1;
         scorePaire += s / 2;
         if (++jeuxDeLaPaire < 2) return false;
@@ -61,8 +62,7 @@ struct Decompte {
 std::string Resume(const Decompte& d) {
     const int64_t parties = d.victoires + d.defaites + d.nulles;
     const EstimationElo e = EstimerElo(d.paires);
-    std::string t =
-        "first " + std::string(NomsJoueurs[d.premier]) + " second " + NomsJoueurs[d.second] + "\n";
+    std::string t = "first " + NomDe(d.premier) + " second " + NomDe(d.second) + "\n";
     t += "games " + std::to_string(parties) + " wins " + std::to_string(d.victoires) + " losses " +
          std::to_string(d.defaites) + " draws " + std::to_string(d.nulles) + "\n";
     const double points = static_cast<double>(d.victoires) + 0.5 * static_cast<double>(d.nulles);
@@ -126,12 +126,12 @@ int Fusionner(const OptionsMatch& o) {
                                       ", line " + std::to_string(lu.erreur->ligne) + ": " +
                                       lu.erreur->message);
         for (Enregistrement& e : lu.enregistrements) {
-            const int32_t g = TypeDepuisNom(e.gauche), d = TypeDepuisNom(e.droit);
-            if (e.partie <= 0 || g <= 0 || d <= 0)
+            const auto g = LireJoueur(e.gauche), d = LireJoueur(e.droit);
+            if (e.partie <= 0 || !g || !d || g->type <= 0 || d->type <= 0)
                 return Refus("match", f + ": a record without its game number or with a "
                                           "player that is not a computer player");
             PartieJouee p;
-            p.demande = {e.partie, (e.partie + 1) / 2, g, d, nullptr};
+            p.demande = {e.partie, (e.partie + 1) / 2, *g, *d, nullptr};
             p.issue = {e.resultat,
                        e.raison == "ball"   ? RaisonFin::BalleArrivee
                        : e.raison == "time" ? RaisonFin::Temps
@@ -160,7 +160,7 @@ int Fusionner(const OptionsMatch& o) {
         if ((impaire ? p.demande.gauche : p.demande.droit) != d.premier ||
             (impaire ? p.demande.droit : p.demande.gauche) != d.second)
             return Refus("match", "game " + std::to_string(n) + " is not between " +
-                                      NomsJoueurs[d.premier] + " and " + NomsJoueurs[d.second] +
+                                      NomDe(d.premier) + " and " + NomDe(d.second) +
                                       " on the sides of its pair");
         const bool complete = impaire
                                   ? i + 1 < parties.size() && parties[i + 1].demande.numero == n + 1
@@ -185,10 +185,10 @@ int CommandeMatch(const OptionsMatch& o) {
     }
     if (o.premier.empty() || o.second.empty())
         return Refus("match", "give --first NAME and --second NAME (or --merge RECORDS...)");
-    const int32_t premier = KindDuNom("match", o.premier);
-    if (premier < 0) return EXIT_USAGE;
-    const int32_t second = KindDuNom("match", o.second);
-    if (second < 0) return EXIT_USAGE;
+    const auto premier = JoueurDuNom("match", o.premier);
+    if (!premier) return EXIT_USAGE;
+    const auto second = JoueurDuNom("match", o.second);
+    if (!second) return EXIT_USAGE;
     int32_t k = 1, n = 1;
     if (!o.tranche.empty() && !LireTranche(o.tranche, k, n))
         return Refus("match", "bad shard '" + o.tranche + "': K/N with 1 <= K <= N");
@@ -218,13 +218,13 @@ int CommandeMatch(const OptionsMatch& o) {
     const bool progression = isatty(STDERR_FILENO) != 0;
     const BornesSprt bornes = BornesDuSprt(o.alpha, o.beta);
     Decompte d;
-    d.premier = premier;
-    d.second = second;
+    d.premier = *premier;
+    d.second = *second;
     std::string verdict;
     int64_t jouees = 0;
     bool ecrit = true;
     const std::vector<DemandePartie> demandes =
-        PartiesDesPaires(numeros, premier, second, ouvertures);
+        PartiesDesPaires(numeros, *premier, *second, ouvertures);
     JouerParties(o.fils, demandes, [&](const PartieJouee& p) {
         if (progression) std::fputs("\r\033[K", stderr);
         std::fputs(LignePartie(p).c_str(), stdout);
@@ -283,8 +283,10 @@ void AjouterCommandeMatch(CLI::App& app, int& code) {
         "match", "play pairs of games between two computer players from openings; print each "
                  "game, then the score, the Elo difference with its 95 % interval, the LOS and "
                  "the pentanomial counts");
-    cMatch->add_option("--first", match->premier, "first player");
-    cMatch->add_option("--second", match->second, "second player");
+    cMatch->add_option("--first", match->premier,
+                       "first player: a kind, or Maitre with its budget (Maitre:0.5s, "
+                       "Maitre:20000n, Maitre:2s:2t)");
+    cMatch->add_option("--second", match->second, "second player, named as --first");
     OptionsOuvertures(cMatch, match->source);
     cMatch->add_option("--pairs", match->paires, "pairs to play (default: one per opening)")
         ->check(CLI::Range(1, 100000000));

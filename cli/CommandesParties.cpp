@@ -35,6 +35,8 @@ struct OptionsPartie {
     std::string gauche;
     std::string droit;
     std::string position;
+    BudgetMaitre maitre{};
+    int32_t fils = 1;
 };
 
 int CommandeGame(const OptionsPartie& o, bool depuisFichier) {
@@ -48,9 +50,10 @@ int CommandeGame(const OptionsPartie& o, bool depuisFichier) {
     partie.position = d;
     partie.joueurGauche = TypeDepuisNom(o.gauche);
     partie.joueurDroit = TypeDepuisNom(o.droit);
+    partie.budgetMaitre = o.maitre;
     InitialiserHorloges(partie.pendule);
     AffichageConsole console;
-    Chercheur moteur;
+    Chercheur moteur(Moteur::Rapide, o.fils);
     Derouler(LancerPartieClick(partie, console), moteur);
     std::printf("result %d %s\n", partie.issue.resultat, NomRaison(partie.issue.raison));
     return 0;
@@ -108,8 +111,12 @@ void AjouterCommandesParties(CLI::App& app, int& statut) {
     const auto partie = std::make_shared<OptionsPartie>();
     CLI::App* cGame = app.add_subcommand(
         "game", "play a game between two computer players, one line per move, then the result");
-    OptionJoueur(cGame, "--left", partie->gauche, "left player", false)->required();
-    OptionJoueur(cGame, "--right", partie->droit, "right player", false)->required();
+    OptionJoueur(cGame, "--left", partie->gauche, "left player", false, true)->required();
+    OptionJoueur(cGame, "--right", partie->droit, "right player", false, true)->required();
+    OptionsMaitre(cGame, partie->maitre);
+    OptionNombre(cGame, "--threads", partie->fils,
+                 "threads of each search: 1 (default) or 2 (the seven's answers stay the same)", 1,
+                 2);
     CLI::Option* oPosition = cGame->add_option(
         "--position", partie->position, "start from this position file (- for standard input)");
     cGame->callback(

@@ -21,11 +21,14 @@ struct Options {
     int32_t fils = 1; // search: threads of the fast engine
     bool litteral = false;
     bool stats = false;
+    BudgetMaitre maitre{}; // search: Maitre's
 };
 
 // The player, its side and the position file(s) that every command of the group takes.
-void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis, bool plusieurs = false) {
-    OptionJoueur(c, "--player", o.joueur, "player name or kind number", humainPermis)->required();
+void OptionsCommunes(CLI::App* c, Options& o, bool humainPermis, bool plusieurs = false,
+                     bool maitrePermis = false) {
+    OptionJoueur(c, "--player", o.joueur, "player name or kind number", humainPermis, maitrePermis)
+        ->required();
     OptionCote(c, o.cote, "side the player is on: left or right");
     if (plusieurs)
         OptionFichiers(c, o.fichiers);
@@ -46,8 +49,9 @@ int CommandeSearch(const Options& o) {
         Damier d{};
         if (!LitPosition(o.fichiers[i], d)) return EXIT_ERREUR;
         const auto debut = std::chrono::steady_clock::now();
-        const Reponse r =
-            chercheur ? chercheur->Chercher({d, cote, type}) : Chercher({d, cote, type}, moteur);
+        Requete requete{d, cote, type};
+        requete.maitre = o.maitre;
+        const Reponse r = chercheur ? chercheur->Chercher(requete) : Chercher(requete, moteur);
         const double secondes =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         std::printf("%svalue %d\nball %d\n%s", i > 0 ? "\n" : "", r.valeur, CaseBalle(r.choisi),
@@ -92,7 +96,7 @@ void AjouterCommandesPosition(CLI::App& app, int& statut) {
     const auto search = std::make_shared<Options>();
     CLI::App* cSearch = app.add_subcommand(
         "search", "search FILE as PLAYER on SIDE; print the value, the ball and the chosen move");
-    OptionsCommunes(cSearch, *search, false, true);
+    OptionsCommunes(cSearch, *search, false, true, true);
     cSearch->add_flag("--literal", search->litteral,
                       "search with the literal engine (the reference) instead of the fast one");
     cSearch->add_flag("--stats", search->stats,
@@ -101,6 +105,7 @@ void AjouterCommandesPosition(CLI::App& app, int& statut) {
                  "threads of the fast engine's search: 1 (default) or 2, which gives the "
                  "same answers, its node counts varying from run to run",
                  1, 2);
+    OptionsMaitre(cSearch, search->maitre);
     cSearch->callback([search, &statut] { statut = CommandeSearch(*search); });
 
     const auto successors = std::make_shared<Options>();

@@ -15,20 +15,21 @@ std::string Minuscules(std::string s) {
 }
 
 // The roster's computer players in order, and Humain where it may play.
-std::string NomsPermis(bool humainPermis) {
+std::string NomsPermis(bool humainPermis, bool maitrePermis) {
     std::string noms;
     for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
         if (k != Humain) noms += std::string(noms.empty() ? "" : " ") + NomsJoueurs[k];
+    if (maitrePermis) noms += std::string(" ") + NOM_MAITRE;
     return humainPermis ? noms + " " + NomsJoueurs[Humain] : noms;
 }
 
-CLI::Validator ValidateurJoueur(bool humainPermis) {
+CLI::Validator ValidateurJoueur(bool humainPermis, bool maitrePermis) {
     return CLI::Validator(
-        [humainPermis](std::string& s) -> std::string {
+        [humainPermis, maitrePermis](std::string& s) -> std::string {
             const int32_t k = TypeDepuisNom(s);
-            if (k < 0 || (k == Humain && !humainPermis))
-                return "unknown player '" + s + "' (" + NomsPermis(humainPermis) + ", or 1.." +
-                       std::to_string(NOMBRE_TYPES - 1) + ")";
+            if (k < 0 || (k == Humain && !humainPermis) || (k == TypeMaitre && !maitrePermis))
+                return "unknown player '" + s + "' (" + NomsPermis(humainPermis, maitrePermis) +
+                       ", or 1.." + std::to_string(NOMBRE_TYPES - 1) + ")";
             return {};
         },
         "PLAYER");
@@ -50,8 +51,8 @@ int32_t CoteDepuisNom(const std::string& texte) {
 }
 
 CLI::Option* OptionJoueur(CLI::App* c, const std::string& nom, std::string& joueur,
-                          const std::string& aide, bool humainPermis) {
-    return c->add_option(nom, joueur, aide)->check(ValidateurJoueur(humainPermis));
+                          const std::string& aide, bool humainPermis, bool maitrePermis) {
+    return c->add_option(nom, joueur, aide)->check(ValidateurJoueur(humainPermis, maitrePermis));
 }
 
 CLI::Option* OptionCote(CLI::App* c, std::string& cote, const std::string& aide) {
@@ -87,4 +88,12 @@ bool LitPosition(const std::string& fichier, Damier& d) {
     }
     if (!ok) std::fprintf(stderr, "brandovel-cli: %s: %s\n", fichier.c_str(), erreur.c_str());
     return ok;
+}
+
+void OptionsMaitre(CLI::App* c, BudgetMaitre& budget) {
+    OptionSecondes(c, "--time", budget.secondes, "Maitre's seconds a move (default 1)");
+    OptionNombre<uint64_t>(c, "--nodes", budget.noeuds,
+                           "Maitre's nodes a move in place of the time: the same move on every "
+                           "run with one thread",
+                           1, uint64_t{1} << 40);
 }

@@ -14,6 +14,7 @@
 
 #include "Damier.h"
 #include "Partie.h"
+#include "Requete.h"
 
 constexpr int EXIT_ERREUR = 1; // a file that does not read, output that cannot be written
 constexpr int EXIT_USAGE = 2;  // wrong arguments
@@ -21,10 +22,10 @@ constexpr int EXIT_USAGE = 2;  // wrong arguments
 // left, gauche, 1 or right, droit, 2 (any case); -1 when unknown.
 int32_t CoteDepuisNom(const std::string& texte);
 
-// An option `nom` naming a player, checked against the roster (Humain only where permitted);
-// TypeDepuisNom reads it afterwards.
+// An option `nom` naming a player, checked against the roster (Humain and Maitre only where
+// permitted); TypeDepuisNom reads it afterwards.
 CLI::Option* OptionJoueur(CLI::App* c, const std::string& nom, std::string& joueur,
-                          const std::string& aide, bool humainPermis);
+                          const std::string& aide, bool humainPermis, bool maitrePermis = false);
 // The required --side, checked; CoteDepuisNom reads it afterwards.
 CLI::Option* OptionCote(CLI::App* c, std::string& cote, const std::string& aide);
 // The required position file FILE, "-" for standard input; several for a command that takes
@@ -79,6 +80,9 @@ inline CLI::Option* OptionSecondes(CLI::App* c, const std::string& nom, double& 
                                    const std::string& aide) {
     return OptionNombre(c, nom, valeur, aide, SECONDES_MIN, SECONDES_MAX);
 }
+
+// Maitre's budget: --time SECONDS a move (default 1), --nodes N in place of the time.
+void OptionsMaitre(CLI::App* c, BudgetMaitre& budget);
 
 // --chains human|computer: where a chain of jumps may stop, `defaut` when not given. "human": a
 // landing on column 1 or 19 ends it, as a click at the board does; "computer": it may pass over

@@ -1,5 +1,6 @@
 #include "Controleur.h"
 
+#include "PartieMachines.h"
 #include "TableauBorne.h"
 
 namespace {
@@ -40,7 +41,7 @@ class Reponse1 : public Deroulement {
 
     bool Besoin(Requete& r) override {
         if (fait_) return false;
-        r = {p_.position, cote_, p_.Joueur(cote_)};
+        r = DemandeCoup(p_, cote_);
         return true;
     }
     void Prendre(const Reponse& r) override {

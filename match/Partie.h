@@ -33,6 +33,7 @@ struct Partie {
     int32_t evaluationDroite = 0;
     Pendule pendule{};                         // its `trait` is the side the next step charges
     IssuePartie issue{3, RaisonFin::Coups, 0}; // how the last computer game ended
+    BudgetMaitre budgetMaitre{};               // how Maitre plays, on whichever side
 
     int32_t& Joueur(int32_t cote) { return cote == CoteGauche ? joueurGauche : joueurDroit; }
     int32_t Joueur(int32_t cote) const { return cote == CoteGauche ? joueurGauche : joueurDroit; }

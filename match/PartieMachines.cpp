@@ -1,5 +1,7 @@
 #include "PartieMachines.h"
 
+#include <algorithm>
+
 #include "Controleur.h"
 
 namespace {
@@ -19,7 +21,7 @@ class PartieEntreMachines : public Deroulement {
     bool Besoin(Requete& r) override {
         if (fini_) return false;
         cote_ = p_.pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
-        r = {p_.position, cote_, p_.Joueur(cote_)};
+        r = DemandeCoup(p_, cote_);
         return true;
     }
     void Prendre(const Reponse& r) override {
@@ -51,7 +53,7 @@ class CoupGauche : public Deroulement {
 
     bool Besoin(Requete& r) override {
         if (fait_) return false;
-        r = {p_.position, CoteGauche, p_.joueurGauche};
+        r = DemandeCoup(p_, CoteGauche);
         return true;
     }
     void Prendre(const Reponse& r) override {
@@ -69,6 +71,19 @@ class CoupGauche : public Deroulement {
 };
 
 } // namespace
+
+double ResteHorloge(const Pendule& pendule, int32_t cote) {
+    const Horloge& h = cote == CoteGauche ? pendule.gauche : pendule.droite;
+    const double passe = 3600.0 * h.heures + 60.0 * h.minutes + h.secondes;
+    return std::max(0.0, 60.0 * LIMITE_MINUTES - passe);
+}
+
+Requete DemandeCoup(const Partie& p, int32_t cote) {
+    Requete r{p.position, cote, p.Joueur(cote)};
+    r.maitre = p.budgetMaitre;
+    r.reste = ResteHorloge(p.pendule, cote);
+    return r;
+}
 
 int32_t JugerPartie(const Damier& position, const Pendule& pendule, int32_t coups,
                     RaisonFin& raison) {

@@ -12,6 +12,13 @@
 constexpr int32_t LIMITE_COUPS = 300; // drawn after the 301st move
 constexpr int32_t LIMITE_MINUTES = 5; // a side loses when its clock's minutes reach 5
 
+// The seconds left on side `cote`'s clock before it reaches the limit (the move under way not
+// counted yet).
+double ResteHorloge(const Pendule& pendule, int32_t cote);
+
+// The search request for side `cote`'s move in p: its kind, and Maitre's budget and clock.
+Requete DemandeCoup(const Partie& p, int32_t cote);
+
 // Judges `position` and the clocks after move number `coups` of a computer game: 0 while it
 // goes on, else the result, with the reason in `raison`.
 int32_t JugerPartie(const Damier& position, const Pendule& pendule, int32_t coups,

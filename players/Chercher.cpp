@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Maitre.h"
 #include "Moteur.h"
 #include "MoteurRapide.h"
 #include "Successeurs.h"
@@ -36,6 +37,15 @@ Reponse ChercherLitteral(const Requete& r) {
     });
 }
 
+Reponse ChercherMaitre(Maitre& maitre, const Requete& r, int32_t fils) {
+    ReglagesMaitre reglages;
+    reglages.secondes = r.maitre.secondes;
+    reglages.noeuds = r.maitre.noeuds;
+    reglages.reste = r.reste;
+    reglages.fils = r.maitre.fils > 0 ? r.maitre.fils : fils;
+    return maitre.Jouer(r.position, r.cote, reglages, r.arret).reponse;
+}
+
 } // namespace
 
 bool SaitChercherRapide(const Requete& r) {
@@ -50,18 +60,26 @@ bool SaitChercherRapide(const Requete& r) {
 }
 
 Reponse Chercher(const Requete& requete, Moteur moteur) {
+    if (requete.type == TypeMaitre && SaitChercherRapide(requete)) {
+        thread_local Maitre maitre;
+        return ChercherMaitre(maitre, requete, 1);
+    }
     if (moteur == Moteur::Litteral || !SaitChercherRapide(requete))
         return ChercherLitteral(requete);
     thread_local MoteurRapide rapide;
     return rapide.Cherche(requete);
 }
 
-Chercheur::Chercheur(Moteur moteur, int32_t fils) : moteur_(moteur) {
+Chercheur::Chercheur(Moteur moteur, int32_t fils) : moteur_(moteur), fils_(fils) {
     if (moteur_ == Moteur::Rapide) rapide_ = std::make_unique<MoteurRapide>(fils);
 }
 Chercheur::~Chercheur() = default;
 
 Reponse Chercheur::Chercher(const Requete& requete) {
+    if (requete.type == TypeMaitre && SaitChercherRapide(requete)) {
+        if (!maitre_) maitre_ = std::make_unique<Maitre>();
+        return ChercherMaitre(*maitre_, requete, fils_);
+    }
     if (!rapide_ || !SaitChercherRapide(requete)) return ChercherLitteral(requete);
     return rapide_->Cherche(requete);
 }

@@ -25,7 +25,11 @@ Reponse Chercher(const Requete& requete, Moteur moteur = Moteur::Rapide);
 bool SaitChercherRapide(const Requete& requete);
 
 class MoteurRapide;
+class Maitre;
 
+// A request naming Maitre (TypeMaitre) goes to Maitre (Maitre.h) within the request's budget,
+// on the engine's threads.
+//
 // An engine of one's own, kept from search to search: the fast engine's caches then serve a
 // whole game. One object serves one thread at a time. With `fils` 2, the fast engine's long
 // searches take a second core (a helper thread of its own): the same answers, node counts that
@@ -41,7 +45,9 @@ class Chercheur {
 
   private:
     Moteur moteur_;
+    int32_t fils_;
     std::unique_ptr<MoteurRapide> rapide_;
+    std::unique_ptr<Maitre> maitre_; // made when a request first names it
 };
 
 // The reference engine's successors of p at node depth `profondeur`, and its evaluation, for

@@ -1,6 +1,9 @@
 #include "Joueurs.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 const char* const NomsJoueurs[NOMBRE_TYPES] = {
@@ -19,5 +22,63 @@ int32_t TypeDepuisNom(std::string_view texte) {
     };
     for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
         if (pareil(texte, NomsJoueurs[k]) || texte == std::to_string(k)) return k;
-    return -1;
+    return pareil(texte, NOM_MAITRE) ? TypeMaitre : -1;
+}
+
+std::optional<JoueurNomme> LireJoueur(std::string_view texte) {
+    const std::size_t deux = texte.find(':');
+    JoueurNomme j;
+    j.type = TypeDepuisNom(texte.substr(0, deux));
+    if (j.type < 0) return std::nullopt;
+    if (deux == std::string_view::npos) return j;
+    if (j.type != TypeMaitre) return std::nullopt;
+    bool vus[3] = {false, false, false};
+    std::string_view reste = texte.substr(deux + 1);
+    for (;;) {
+        const std::size_t fin = reste.find(':');
+        const std::string_view partie = reste.substr(0, fin);
+        if (partie.size() < 2) return std::nullopt;
+        const char unite = partie.back();
+        const char* debut = partie.data();
+        const char* bout = partie.data() + partie.size() - 1;
+        if (unite == 's' && !vus[0]) {
+            double s = 0;
+            const auto [p, ec] = std::from_chars(debut, bout, s);
+            if (ec != std::errc{} || p != bout || !std::isfinite(s) || s < 0.001 || s > 1e6)
+                return std::nullopt;
+            j.budget.secondes = s;
+            vus[0] = true;
+        } else if (unite == 'n' && !vus[1]) {
+            uint64_t n = 0;
+            const auto [p, ec] = std::from_chars(debut, bout, n);
+            if (ec != std::errc{} || p != bout || n < 1 || n > (uint64_t{1} << 40))
+                return std::nullopt;
+            j.budget.noeuds = n;
+            vus[1] = true;
+        } else if (unite == 't' && !vus[2]) {
+            int32_t t = 0;
+            const auto [p, ec] = std::from_chars(debut, bout, t);
+            if (ec != std::errc{} || p != bout || t < 1 || t > 2) return std::nullopt;
+            j.budget.fils = t;
+            vus[2] = true;
+        } else {
+            return std::nullopt;
+        }
+        if (fin == std::string_view::npos) return j;
+        reste = reste.substr(fin + 1);
+    }
+}
+
+std::string NomDe(const JoueurNomme& j) {
+    std::string nom = NomJoueur(j.type);
+    if (j.type != TypeMaitre) return nom;
+    const BudgetMaitre defaut{};
+    if (j.budget.secondes != defaut.secondes) {
+        char t[32];
+        std::snprintf(t, sizeof t, ":%gs", j.budget.secondes);
+        nom += t;
+    }
+    if (j.budget.noeuds != 0) nom += ":" + std::to_string(j.budget.noeuds) + "n";
+    if (j.budget.fils != 0) nom += ":" + std::to_string(j.budget.fils) + "t";
+    return nom;
 }

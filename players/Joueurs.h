@@ -2,7 +2,11 @@
 // The roster: everything that tells one kind of player from another, in one table. The literal
 // engine, the fast engine, the window's menus and the console all read it.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "Requete.h"
 
 constexpr int32_t VICTOIRE = 1000000;     // a position won for the side searched for
 constexpr int32_t MAX_SUCCESSEURS = 1000; // a node keeps the first 1000 of its successors
@@ -76,5 +80,36 @@ constexpr const FicheJoueur& FicheDe(int32_t type) {
 
 extern const char* const NomsJoueurs[NOMBRE_TYPES];
 
-// A kind from its name (any case) or its number 0..7; -1 when neither.
+// Maitre, the project's own player (Maitre.h), is no kind of the roster: no loop over the seven
+// meets it, the tournament never plays it, and it plays wherever a request names it.
+constexpr int32_t TypeMaitre = NOMBRE_TYPES;
+constexpr const char* NOM_MAITRE = "Maitre";
+
+// The name of a roster kind or of Maitre.
+inline const char* NomJoueur(int32_t type) {
+    return type == TypeMaitre ? NOM_MAITRE : FicheDe(type).nom;
+}
+
+// A kind from its name (any case) or its number 0..7, or Maitre from its name; -1 otherwise.
 int32_t TypeDepuisNom(std::string_view texte);
+
+// A player as the arena names it: a kind, or Maitre with its budget written after its name,
+// "Maitre:0.5s" (seconds a move), "Maitre:20000n" (nodes a move), "Maitre:2t" (threads), in
+// any order and combination. Two players of the same kind and budget are the same player.
+struct JoueurNomme {
+    int32_t type = Humain;
+    BudgetMaitre budget{};
+
+    // A roster kind stands for itself wherever a player is asked for.
+    constexpr JoueurNomme(int32_t t = Humain, BudgetMaitre b = {}) : type(t), budget(b) {}
+
+    bool operator==(const JoueurNomme& o) const {
+        return type == o.type && (type != TypeMaitre || (budget.secondes == o.budget.secondes &&
+                                                         budget.noeuds == o.budget.noeuds &&
+                                                         budget.fils == o.budget.fils));
+    }
+};
+// Nothing when the text names no player, or gives a budget to a roster kind or a bad one.
+std::optional<JoueurNomme> LireJoueur(std::string_view texte);
+// The name LireJoueur reads back: the kind's name, and Maitre's budget where not the default.
+std::string NomDe(const JoueurNomme& j);

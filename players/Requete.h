@@ -6,6 +6,14 @@
 
 #include "Damier.h"
 
+// How Maitre spends a move (the roster's kinds search to their depth and read none of it).
+struct BudgetMaitre {
+    double secondes = 1.0; // a move's seconds
+    uint64_t noeuds = 0;   // a node count in place of the time: on one thread, the same move
+                           // on every run
+    int32_t fils = 0;      // threads: 1 or 2; 0 for the engine's own
+};
+
 struct Requete {
     Damier position;
     int32_t cote; // CoteGauche or CoteDroit: the side the player plays
@@ -13,6 +21,8 @@ struct Requete {
     // The caller's stop flag: once it is set, the fast engine stops within 50 ms and answers
     // `interrompue`. The literal engine does not look at it.
     const std::atomic<bool>* arret = nullptr;
+    BudgetMaitre maitre{}; // read by Maitre alone
+    double reste = 0;      // what is left on the side's clock, in seconds (0: no clock)
 };
 
 struct Reponse {

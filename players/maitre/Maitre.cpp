@@ -1,0 +1,125 @@
+#include "Maitre.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "Joueurs.h"
+#include "RechercheMaitre.h"
+#include "Solveur.h"
+
+namespace {
+
+using Duree = std::chrono::steady_clock::duration;
+Duree EnDuree(double secondes) {
+    return std::chrono::duration_cast<Duree>(std::chrono::duration<double>(secondes));
+}
+
+// The proof's share of a move: enough for the short wins a game turns on, little of the time.
+constexpr int32_t PLIES_PREUVE = 5;
+constexpr double PART_PREUVE = 0.15;
+constexpr uint64_t NOEUDS_PREUVE = 100'000;
+
+} // namespace
+
+Maitre::Maitre(Montre montre)
+    : montre_(std::move(montre)), table_(std::make_unique<maitre::TableMaitre>()) {}
+Maitre::~Maitre() = default;
+
+AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& reglages,
+                         const std::atomic<bool>* arret) {
+    AvisMaitre avis;
+    avis.reponse.choisi = p;
+    if (!EstIntersection(CaseBalle(p)) || Gagnant(p) != 0) return avis;
+    auto arretDemande = [arret] { return arret && arret->load(std::memory_order_relaxed); };
+
+    const Instant debut = montre_();
+    const bool horloge = reglages.noeuds == 0;
+    double budget = std::max(0.001, reglages.secondes);
+    if (reglages.reste > 0) budget = std::min(budget, std::max(0.001, reglages.reste / 15));
+
+    // A short proof over every move first.
+    ReglagesSolveur rs;
+    rs.noeudsMax = horloge ? NOEUDS_PREUVE : std::max<uint64_t>(100, reglages.noeuds / 10);
+    rs.pliesMax = PLIES_PREUVE;
+    rs.bitsTable = 16;
+    rs.chaines = reglages.chaines;
+    Solveur solveur(rs);
+    const Instant finPreuve = debut + EnDuree(budget * PART_PREUVE);
+    solveur.SurAvancement([&](const Avancement&) {
+        if (arretDemande())
+            solveur.Arreter(Arret::Interrompu);
+        else if (horloge && montre_() >= finPreuve)
+            solveur.Arreter(Arret::Temps);
+    });
+    const ResultatPreuve preuve = solveur.Resoudre(p, cote);
+    avis.reponse.noeuds = preuve.noeuds;
+    if (arretDemande()) {
+        avis.reponse.interrompue = true;
+        return avis;
+    }
+    if (preuve.verdict == Verdict::Gain) {
+        if (const auto s = solveur.Reponse(p, cote, preuve.plies)) {
+            avis.reponse.valeur = VICTOIRE;
+            avis.reponse.choisi = s->d;
+            avis.pliesDecides = preuve.plies;
+            avis.prouve = true;
+            return avis;
+        }
+    }
+    if (preuve.verdict == Verdict::Perte && !preuve.ligne.empty()) {
+        // The reply that holds out longest, as the proof's line gives it.
+        for (const SuccesseurSolveur& s :
+             ListerCoupsSolveur(p, LIMITE_CHAINES, reglages.chaines).successeurs)
+            if (s.coup == preuve.ligne.front()) {
+                avis.reponse.valeur = -VICTOIRE;
+                avis.reponse.choisi = s.d;
+                avis.pliesDecides = preuve.plies;
+                avis.prouve = true;
+                return avis;
+            }
+    }
+
+    // Then the search, on as many threads as asked (the second one deepens a step ahead and
+    // fills the shared table).
+    for (int32_t i = 0; i < 2; ++i)
+        if (!recherches_[i]) recherches_[i] = std::make_unique<maitre::RechercheMaitre>(*table_, i);
+    maitre::Bornes bornes;
+    bornes.arret = arret;
+    bornes.noeuds = reglages.noeuds;
+    if (horloge) {
+        bornes.montre = &montre_;
+        bornes.echeance = debut + EnDuree(budget);
+        bornes.douce = debut + EnDuree(budget * 0.5);
+    }
+    maitre::ResultatRecherche r;
+    if (reglages.fils >= 2) {
+        std::atomic<bool> fin{false};
+        maitre::Bornes aide = bornes;
+        aide.noeuds = 0;
+        aide.fin = &fin;
+        std::thread second([&] { recherches_[1]->Chercher(p, cote, reglages.chaines, aide); });
+        r = recherches_[0]->Chercher(p, cote, reglages.chaines, bornes);
+        fin = true;
+        second.join();
+        r.noeuds += recherches_[1]->Noeuds();
+    } else {
+        r = recherches_[0]->Chercher(p, cote, reglages.chaines, bornes);
+    }
+    avis.reponse.noeuds += r.noeuds;
+    if (arretDemande() || !r.coup) {
+        avis.reponse.interrompue = true;
+        return avis;
+    }
+    avis.reponse.choisi = r.choisi;
+    avis.profondeur = r.profondeur;
+    if (r.valeur >= maitre::GAIN - 1000) {
+        avis.reponse.valeur = VICTOIRE;
+        avis.pliesDecides = maitre::GAIN - r.valeur + 1; // a win at ply p is the (p+1)-th move
+    } else if (r.valeur <= -(maitre::GAIN - 1000)) {
+        avis.reponse.valeur = -VICTOIRE;
+        avis.pliesDecides = maitre::GAIN + r.valeur + 1;
+    } else {
+        avis.reponse.valeur = r.valeur;
+    }
+    return avis;
+}
