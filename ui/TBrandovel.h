@@ -67,12 +67,19 @@ class TBrandovel : public QMainWindow, public Affichage {
     void EnregistrerPosition1Click();
     // Beside the game's own menus: taking moves back, a hint, the rules and the about box.
     void AnnulerCoupClick();
+    void RefaireCoupClick();
+    // Whole games: saved and opened as game records, stepped through move by move.
+    void OuvrirPartieClick();
+    void EnregistrerPartieClick();
+    void AllerAuCoup(std::size_t k);
     void ConseilClick();
     void ReglesClick();
     void AProposClick();
 
-    // Starts engine work: input is dropped until it ends; `etat` goes to the status bar.
-    void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {});
+    // Starts engine work: input is dropped until it ends; `etat` goes to the status bar. The
+    // moves of a run that `noter` go to the game's record; the others (the tournament's
+    // games) do not, and the record starts afresh once it ends.
+    void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {}, bool noter = true);
     void Avancer(); // asks the worker for the next search, or ends the work
     void Terminer();
     void Etat(const QString& texte); // the status bar's own part
@@ -91,6 +98,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     HistoriquePartie historique_;
     QString etatFinal_;           // what the status bar says once the run is over
     bool partieMachines_ = false; // the run is a whole game between computers
+    bool noter_ = true;           // the run's moves go to the game's record
     std::unique_ptr<MoteurFenetre> moteur_;
     std::unique_ptr<Deroulement> travail_;
     bool occupe_ = false;

@@ -1,5 +1,6 @@
 // The window's handlers: what each control and menu entry does.
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -18,6 +19,8 @@
 
 #include "Conseil.h"
 #include "Controleur.h"
+#include "Enregistrement.h"
+#include "FichierTexte.h"
 #include "PartieMachines.h"
 #include "Pixels.h"
 #include "PositionTexte.h"
@@ -34,6 +37,9 @@ std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue
 
 namespace {
 const char* const FiltrePositions = "Korv files (*.korv)";
+const char* const FiltresParties = "Parties (*.partie);;Tous les fichiers (*)";
+// A game record is some 10 bytes a move: far below this, which a wrong file may not be.
+constexpr std::size_t TAILLE_MAX_PARTIE = std::size_t{16} << 20;
 
 // The hint as a run: the adviser's searches, nothing played; the hint goes to `montrer`.
 class ConseilFenetre : public Deroulement {
@@ -90,12 +96,23 @@ void TBrandovel::Relier() {
         {&ControlesFenetre::OuvrirPosition1, &TBrandovel::OuvrirPosition1Click},
         {&ControlesFenetre::EnregistrerPosition1, &TBrandovel::EnregistrerPosition1Click},
         {&ControlesFenetre::AnnulerCoup1, &TBrandovel::AnnulerCoupClick},
+        {&ControlesFenetre::RefaireCoup1, &TBrandovel::RefaireCoupClick},
+        {&ControlesFenetre::OuvrirUnePartie1, &TBrandovel::OuvrirPartieClick},
+        {&ControlesFenetre::EnregistrerLaPartie1, &TBrandovel::EnregistrerPartieClick},
         {&ControlesFenetre::Conseil1, &TBrandovel::ConseilClick},
         {&ControlesFenetre::Regles1, &TBrandovel::ReglesClick},
         {&ControlesFenetre::APropos1, &TBrandovel::AProposClick},
     };
     for (const auto& [entree, gestionnaire] : entrees)
         connect(c_.*entree, &QAction::triggered, this, gestionnaire);
+    connect(c_.PremierCoup1, &QAction::triggered, this, [this] { AllerAuCoup(0); });
+    connect(c_.CoupPrecedent1, &QAction::triggered, this, [this] {
+        if (historique_.Joues() > 0) AllerAuCoup(historique_.Joues() - 1);
+    });
+    connect(c_.CoupSuivant1, &QAction::triggered, this,
+            [this] { AllerAuCoup(historique_.Joues() + 1); });
+    connect(c_.DernierCoup1, &QAction::triggered, this,
+            [this] { AllerAuCoup(historique_.Coups().size()); });
     // The common keys, held by the window rather than by the entries, whose captions and
     // shortcuts stay as they are: F10 opens the menu bar at its first menu.
     const auto raccourci = [this](const char* nom, const QKeySequence& touche, auto action) {
@@ -133,7 +150,7 @@ void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
 void TBrandovel::NouveauClickBouton() {
     Agir();
     NouveauClick(partie_, *this);
-    historique_.Effacer();
+    historique_.Commencer(partie_);
     ActualiserCoup();
 }
 
@@ -158,7 +175,12 @@ void TBrandovel::LancerPartieClickBouton() {
     const bool deuxMachines = partie_.joueurGauche > 0 && partie_.joueurDroit > 0;
     std::unique_ptr<Deroulement> travail = LancerPartieClick(partie_, *this);
     if (!travail) return;
-    historique_.Effacer(); // the computers' moves are not the human's to take back
+    // The computers' moves are not the human's to take back; a game between them is a game of
+    // its own, from the position shown.
+    if (deuxMachines)
+        historique_.Commencer(partie_);
+    else
+        historique_.Effacer();
     partieMachines_ = deuxMachines;
     // Either run begins with the left side's move.
     Lancer(std::move(travail), QString("%1 reflechit...").arg(NomsJoueurs[partie_.joueurGauche]));
@@ -174,7 +196,7 @@ void TBrandovel::ActiverTournoiClickMenu() {
     }
     historique_.Effacer();
     ActualiserCoup();
-    Lancer(ActiverTournoi1Click(partie_, *this, fichier));
+    Lancer(ActiverTournoi1Click(partie_, *this, fichier), {}, false);
 }
 
 void TBrandovel::OuvrirPosition1Click() {
@@ -194,7 +216,7 @@ void TBrandovel::OuvrirPosition1Click() {
     partie_.modeSaut = false;
     partie_.sautEffectue = false;
     partie_.enCours = true;
-    historique_.Effacer();
+    historique_.Commencer(partie_);
     ActualiserCoup();
     DessinerDamier();
     AfficherPlateau();
@@ -215,12 +237,82 @@ void TBrandovel::EnregistrerPosition1Click() {
         AfficherMessage("Impossible d'ecrire la position!");
 }
 
+// ---- whole games ----
+
+void TBrandovel::OuvrirPartieClick() {
+    if (occupe_) return;
+    Agir();
+    c_.OpenDialog1->setNameFilters(QString(FiltresParties).split(";;"));
+    c_.OpenDialog1->selectFile("partie.partie");
+    const QString nom = ExecuterDialogue(*c_.OpenDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    // The game changes only once the whole record has been read and replayed.
+    std::string texte, erreur;
+    if (!LireFichierEntier(QFile::encodeName(nom).constData(), texte, erreur, TAILLE_MAX_PARTIE)) {
+        std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
+        AfficherMessage("Impossible de lire la partie!");
+        return;
+    }
+    const LectureEnregistrements lu = LireEnregistrements(texte);
+    if (lu.erreur)
+        erreur = "line " + std::to_string(lu.erreur->ligne) + ": " + lu.erreur->message;
+    else if (lu.enregistrements.empty())
+        erreur = "no game";
+    if (!erreur.empty() || !historique_.Charger(partie_, lu.enregistrements.front(), erreur)) {
+        std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
+        AfficherMessage("Partie illisible!");
+        return; // the game goes on unchanged
+    }
+    for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+        JoueurClick(cote, partie_.Joueur(cote));
+    AllerAuCoup(historique_.Joues());
+}
+
+void TBrandovel::EnregistrerPartieClick() {
+    if (occupe_) return;
+    Agir();
+    const Enregistrement e = historique_.Feuille(
+        partie_, QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd").toStdString());
+    // A game that starts with the ball in a goal (the tournament's last) has no position to
+    // start from.
+    if (!EstIntersection(CaseBalle(e.depart))) {
+        AfficherMessage("Partie terminee: balle dans un but, partie non enregistree!");
+        return;
+    }
+    c_.SaveDialog1->setNameFilters(QString(FiltresParties).split(";;"));
+    c_.SaveDialog1->selectFile("partie.partie");
+    const QString nom = ExecuterDialogue(*c_.SaveDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    if (!EcrireFichierTexte(QFile::encodeName(nom).constData(), TexteEnregistrement(e)))
+        AfficherMessage("Impossible d'ecrire la partie!");
+}
+
+// Shows the game after its first k moves, and says which.
+void TBrandovel::AllerAuCoup(std::size_t k) {
+    if (occupe_) return;
+    Agir();
+    if (!historique_.Aller(partie_, k)) return;
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+    Etat(QString("Coup %1 sur %2").arg(k).arg(historique_.Coups().size()));
+}
+
 // ---- Coup and Aide ----
 
 void TBrandovel::AnnulerCoupClick() {
     if (occupe_) return;
     Agir();
     if (!historique_.Annuler(partie_)) return;
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+}
+
+void TBrandovel::RefaireCoupClick() {
+    if (occupe_) return;
+    Agir();
+    if (!historique_.Refaire(partie_)) return;
     MontrerPartie(partie_, *this);
     AfficherTemps();
     ActualiserCoup();
