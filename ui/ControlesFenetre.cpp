@@ -215,6 +215,9 @@ ControlesFenetre ConstruireControles(QMainWindow& fenetre) {
         image->move(i.x, i.y);
         c.*i.champ = image;
     }
+    // The board takes the keys of its cursor; Tab reaches it after the buttons.
+    c.ImageGoban->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(c.LancerPartie, c.ImageGoban);
 
     for (const Etiquette& e : Etiquettes) {
         QLabel* l = NouvelleEtiquette(client, e.x, e.y, e.legende, e.nom);

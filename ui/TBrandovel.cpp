@@ -40,6 +40,7 @@ TBrandovel::TBrandovel(MoteurFenetre::AvantRecherche avantRecherche, QWidget* pa
     historique_.Commencer(partie_);
     Relier();
     ActualiserCoup();
+    c_.ImageGoban->setFocus(); // the keys play on the board until the focus goes elsewhere
 }
 
 // The worker goes first: its search is cancelled and its thread ends before any control.

@@ -56,6 +56,12 @@ class TBrandovel : public QMainWindow, public Affichage {
 
     // Handlers, by the names the game gives them.
     void IntersectionClickeeSouris(int x, int y);
+    void CaseClickee(int32_t c); // a click on intersection c (AUCUNE_CASE: off them)
+    // The board's keyboard cursor: the arrows move it over the intersections and, past column 1
+    // or 19, onto a goal; Enter or Space clicks where it stands; Escape ends a jump sequence as
+    // "Coup Termine" does. True when the key was one of these.
+    bool ToucheClavier(int touche);
+    void MontrerCurseur();
     void ButClicke(void (*clic)(Partie&, Affichage&));
     void NouveauClickBouton();
     void CoupTermineClickBouton();
@@ -105,6 +111,9 @@ class TBrandovel : public QMainWindow, public Affichage {
     bool dansPrendre_ = false; // an answer is being played (it may show a message box)
     bool ferme_ = false;       // a close request came during this run: no further search
     int32_t partieTournoi_ = 0;
+    int32_t curseurColonne_ = 10; // 0 and TailleDamier + 1: the left and right goals
+    int32_t curseurLigne_ = 10;
+    bool curseurVisible_ = false; // shown from the first key, hidden by a mouse click
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -85,6 +86,7 @@ void Montrer(QDialog* d) {
 
 void TBrandovel::Relier() {
     c_.ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
+    c_.ImageGoban->SurTouche = [this](int touche) { return ToucheClavier(touche); };
     c_.ButGauche->SurClic = [this] { ButClicke(ButGaucheClicke); };
     c_.ButDroit->SurClic = [this] { ButClicke(ButDroitClicke); };
     connect(c_.Nouveau, &QPushButton::clicked, this, &TBrandovel::NouveauClickBouton);
@@ -137,7 +139,69 @@ void TBrandovel::Relier() {
 // ---- the game's own controls ----
 
 void TBrandovel::IntersectionClickeeSouris(int x, int y) {
-    ActionHumaine([&] { return IntersectionClickee(partie_, *this, CaseDuPoint(x, y)); });
+    // The keyboard goes on from where the mouse clicked; its cursor hides until a key.
+    const int32_t c = CaseDuPoint(x, y);
+    if (c != AUCUNE_CASE) {
+        curseurColonne_ = Colonne[c];
+        curseurLigne_ = Ligne[c];
+    }
+    curseurVisible_ = false;
+    MontrerCurseur();
+    CaseClickee(c);
+}
+
+void TBrandovel::CaseClickee(int32_t c) {
+    ActionHumaine([&] { return IntersectionClickee(partie_, *this, c); });
+}
+
+bool TBrandovel::ToucheClavier(int touche) {
+    const bool surBut = curseurColonne_ == 0 || curseurColonne_ == TailleDamier + 1;
+    switch (touche) {
+    case Qt::Key_Left:
+        curseurColonne_ = std::max(curseurColonne_ - 1, 0);
+        break;
+    case Qt::Key_Right:
+        curseurColonne_ = std::min(curseurColonne_ + 1, TailleDamier + 1);
+        break;
+    case Qt::Key_Up:
+        if (!surBut) curseurLigne_ = std::max(curseurLigne_ - 1, 1);
+        break;
+    case Qt::Key_Down:
+        if (!surBut) curseurLigne_ = std::min(curseurLigne_ + 1, TailleDamier);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        curseurVisible_ = true;
+        MontrerCurseur();
+        if (curseurColonne_ == 0)
+            ButClicke(ButGaucheClicke);
+        else if (curseurColonne_ == TailleDamier + 1)
+            ButClicke(ButDroitClicke);
+        else
+            CaseClickee(CaseXY[curseurColonne_][curseurLigne_]);
+        return true;
+    case Qt::Key_Escape:
+        if (!partie_.enCours || !partie_.modeSaut || !partie_.sautEffectue) return false;
+        CoupTermineClickBouton();
+        return true;
+    default:
+        return false;
+    }
+    curseurVisible_ = true;
+    MontrerCurseur();
+    return true;
+}
+
+// The cursor's square on its intersection's sprite, or over the whole goal picture.
+void TBrandovel::MontrerCurseur() {
+    const bool gauche = curseurColonne_ == 0, droit = curseurColonne_ == TailleDamier + 1;
+    const int32_t c = gauche || droit ? AUCUNE_CASE : CaseXY[curseurColonne_][curseurLigne_];
+    const QRect sprite =
+        c == AUCUNE_CASE ? QRect() : QRect(SpriteX(c), SpriteY(c), TAILLE_SPRITE, TAILLE_SPRITE);
+    c_.ImageGoban->MontrerCurseur(curseurVisible_ ? sprite : QRect());
+    c_.ButGauche->MontrerCurseur(curseurVisible_ && gauche ? c_.ButGauche->rect() : QRect());
+    c_.ButDroit->MontrerCurseur(curseurVisible_ && droit ? c_.ButDroit->rect() : QRect());
 }
 
 void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
