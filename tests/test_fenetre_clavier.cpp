@@ -1,6 +1,7 @@
 // The board played from the keyboard: the arrows move a cursor over the intersections and onto
 // the goals, Enter or Space clicks where it stands, Escape ends a jump sequence.
 #include <QApplication>
+#include <QMenuBar>
 
 #include "FenetreEssai.h"
 
@@ -111,4 +112,28 @@ TEST_F(Clavier, UnePartieSansSouris) {
     EXPECT_FALSE(Jeu().enCours);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Le joueur droit a gagne!");
+}
+
+// Every shortcut of the menus is told in the README, as Qt writes it, as a word of its own.
+TEST_F(Fenetre, RaccourcisDocumentes) {
+    const std::string lisezmoi = essai::Lit(std::filesystem::path(BRANDOVEL_SOURCES) / "README.md");
+    const auto cite = [&](const std::string& touche) {
+        for (std::size_t i = lisezmoi.find(touche); i != std::string::npos;
+             i = lisezmoi.find(touche, i + 1)) {
+            const char avant = i > 0 ? lisezmoi[i - 1] : ' ';
+            const char apres = lisezmoi[std::min(i + touche.size(), lisezmoi.size() - 1)];
+            if ((avant == '(' || avant == ' ') && (apres == ')' || apres == ',' || apres == ' '))
+                return true;
+        }
+        return false;
+    };
+    int touches = 0;
+    for (QAction* m : Controle<QMenuBar>("MainMenu1").actions())
+        for (QAction* a : m->menu()->actions())
+            for (const QKeySequence& k : a->shortcuts()) {
+                ++touches;
+                EXPECT_TRUE(cite(k.toString().toStdString()))
+                    << a->text().toStdString() << " " << k.toString().toStdString();
+            }
+    EXPECT_GT(touches, 10);
 }
