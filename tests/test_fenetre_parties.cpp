@@ -1,6 +1,6 @@
 // Whole games in the window's menu "Parties": saved as game records that the console's
 // `replay` takes, opened again, stepped through with the keys, and played on from a move.
-#include <QMenuBar>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
