@@ -94,9 +94,11 @@ LectureEnregistrements LireEnregistrements(std::string_view texte) {
                 const std::size_t sep = valeur.find(' ');
                 const std::optional<int32_t> r = Entier(valeur.substr(0, sep));
                 e.raison = sep == std::string_view::npos ? "" : valeur.substr(sep + 1);
-                if (!r || *r < 1 || *r > 3 ||
-                    (e.raison != "ball" && e.raison != "time" && e.raison != "moves"))
-                    return faute("the result must be 1, 2 or 3 and ball, time or moves");
+                const bool fini = e.raison == "ball" || e.raison == "time" || e.raison == "moves";
+                if (!r || *r < 0 || *r > 3 || (*r == 0) != (e.raison == "unfinished") ||
+                    (*r > 0 && !fini))
+                    return faute("the result must be 1, 2 or 3 and ball, time or moves, or 0 "
+                                 "unfinished");
                 e.resultat = *r;
             } else if (cle == "moves") {
                 k = 4;

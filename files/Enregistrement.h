@@ -14,7 +14,8 @@
 //   man 181
 //   ball 180-218-goal-right
 //
-// "game" (the game's number within its match) is optional; the others are required.
+// "game" (the game's number within its match) is optional; the others are required. A game saved
+// before its end (the window saves one as it stands) says "result 0 unfinished".
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,8 +30,8 @@ struct Enregistrement {
     std::string gauche; // the players' names as written
     std::string droit;
     std::string date;            // YYYY-MM-DD
-    int32_t resultat{};          // 1 left won, 2 right won, 3 drawn
-    std::string raison;          // how it ended: ball, time or moves
+    int32_t resultat{};          // 1 left won, 2 right won, 3 drawn; 0 not over yet
+    std::string raison;          // how it ended: ball, time or moves; "unfinished" with 0
     int32_t coups{};             // the number of moves, as the header says
     Damier depart{};             // the starting position
     std::vector<CoupNote> liste; // a pass is a CoupNote with no cell and no chain

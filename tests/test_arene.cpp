@@ -228,6 +228,9 @@ TEST(Enregistrements, TextesRefusesAvecLaLigne) {
     } cas[] = {
         {"a bad result", remplace("result 1 ball", "result 4 ball"), 5, "result"},
         {"an unknown reason", remplace("result 1 ball", "result 1 goal"), 5, "result"},
+        {"a game not over with a reason", remplace("result 1 ball", "result 0 ball"), 5, "result"},
+        {"a game over called unfinished", remplace("result 1 ball", "result 1 unfinished"), 5,
+         "result"},
         {"an unknown header", remplace("date", "day"), 4, "unknown header"},
         {"no date", remplace("date 2026-12-15\n", ""), 5, "no 'date'"},
         {"a bad move", remplace("man 0\n", "man 361\n"), 30, "is not a move"},
@@ -291,6 +294,16 @@ TEST(Enregistrements, CoupsIllegauxNommes) {
          0, "undecided"},
         {"an unknown player", avec([](Enregistrement& e) { e.droit = "Nobody"; }), 0,
          "unknown player"},
+        {"a won game called unfinished", avec([](Enregistrement& e) {
+             e.resultat = 0;
+             e.raison = "unfinished";
+         }),
+         0, "header says"},
+        {"a human's pass, then a computer's", avec([](Enregistrement& e) {
+             e.gauche = "Humain";
+             e.liste.insert(e.liste.begin(), 2, CoupNote{});
+         }),
+         2, "a pass"},
     };
     for (const auto& c : cas) {
         const Rejeu r = RejouerEnregistrement(c.e);
@@ -304,6 +317,16 @@ TEST(Enregistrements, CoupsIllegauxNommes) {
         e.raison = "time";
     });
     EXPECT_TRUE(RejouerEnregistrement(temps).legal);
+    // Undecided moves saved before the end, with humans' passes ("Coup Termine", no jump).
+    Enregistrement ouverte = avec([](Enregistrement& e) {
+        e.liste.pop_back();
+        e.resultat = 0;
+        e.raison = "unfinished";
+        e.gauche = e.droit = "Humain";
+        e.liste.insert(e.liste.begin() + 1, 2, CoupNote{});
+    });
+    const Rejeu r = RejouerEnregistrement(ouverte);
+    EXPECT_TRUE(r.legal) << r.pourquoi << " move " << r.coupFautif;
 }
 
 TEST(Enregistrements, ChaineParLaColonneDixNeufSelonLeJoueur) {

@@ -78,23 +78,28 @@ TEST_F(Fenetre, ControlesEtMenus) {
             arbre += " " + a->objectName().toStdString() + "=" + a->text().toStdString() + ",";
         arbre += "\n";
     }
-    EXPECT_EQ(arbre,
-              "Fichier1 Fichier: Ouvrir1=Ouvrir Partie, EnregistrerPartie1=Enregistrer Partie, "
-              "OuvrirPosition1=Ouvrir Position, EnregistrerPosition1=Enregistrer Position, "
-              "Quitter1=Quitter,\n"
-              "JoueurGauche1 Joueur Gauche: Humain1=Humain, Joueur11=Simplet, Joueur21=Tulvane, "
-              "Joueur31=Dorvel, Joueur41=Gusmir, Joueur51=Welkamp, Joueur61=Hur Navi, "
-              "Introspect1=Introspect,\n"
-              "JoueurDroit1 Joueur Droit: Humain2=Humain, Joueur12=Simplet, Joueur22=Tulvane, "
-              "Joueur32=Dorvel, Joueur42=Gusmir, Joueur52=Welkamp, Joueur62=Hur Navi, "
-              "Introspect2=Introspect,\n"
-              "Tournoi1 Tournoi: ActiverTournoi1=Lancer Tournoi,\n"
-              "Parametres1 Parametres: N1000Noeuds1=1 000 Noeuds, N10000Noeuds1=10 000 Noeuds, "
-              "N100000Noeuds1=100 000 Noeuds, AlphaBeta1=Alpha-Beta, PNSearch1=PN-Search, "
-              "N01SecondesParCoup1=0.1 Secondes par Coup, N05SecondesparCoup1=0.5 Secondes par "
-              "Coup, N1SecondeparCoup1=1 Seconde par Coup, Son1=Son,\n"
-              "Coup1 Coup: AnnulerCoup1=Annuler le coup, Conseil1=Conseil,\n"
-              "Aide1 Aide: Regles1=Regles du jeu, APropos1=A propos de Brandovel,\n");
+    EXPECT_EQ(
+        arbre,
+        "Fichier1 Fichier: Ouvrir1=Ouvrir Partie, EnregistrerPartie1=Enregistrer Partie, "
+        "OuvrirPosition1=Ouvrir Position, EnregistrerPosition1=Enregistrer Position, "
+        "Quitter1=Quitter,\n"
+        "JoueurGauche1 Joueur Gauche: Humain1=Humain, Joueur11=Simplet, Joueur21=Tulvane, "
+        "Joueur31=Dorvel, Joueur41=Gusmir, Joueur51=Welkamp, Joueur61=Hur Navi, "
+        "Introspect1=Introspect,\n"
+        "JoueurDroit1 Joueur Droit: Humain2=Humain, Joueur12=Simplet, Joueur22=Tulvane, "
+        "Joueur32=Dorvel, Joueur42=Gusmir, Joueur52=Welkamp, Joueur62=Hur Navi, "
+        "Introspect2=Introspect,\n"
+        "Tournoi1 Tournoi: ActiverTournoi1=Lancer Tournoi,\n"
+        "Parametres1 Parametres: N1000Noeuds1=1 000 Noeuds, N10000Noeuds1=10 000 Noeuds, "
+        "N100000Noeuds1=100 000 Noeuds, AlphaBeta1=Alpha-Beta, PNSearch1=PN-Search, "
+        "N01SecondesParCoup1=0.1 Secondes par Coup, N05SecondesparCoup1=0.5 Secondes par "
+        "Coup, N1SecondeparCoup1=1 Seconde par Coup, Son1=Son,\n"
+        "Coup1 Coup: AnnulerCoup1=Annuler le coup, RefaireCoup1=Refaire le coup, "
+        "Conseil1=Conseil,\n"
+        "Parties1 Parties: OuvrirUnePartie1=Ouvrir une partie, EnregistrerLaPartie1=Enregistrer "
+        "la partie, PremierCoup1=Premier coup, CoupPrecedent1=Coup precedent, "
+        "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup,\n"
+        "Aide1 Aide: Regles1=Regles du jeu, APropos1=A propos de Brandovel,\n");
     EXPECT_THROW(Controle<QAction>("Joueur71"), std::logic_error) << "no eighth computer player";
 }
 
@@ -302,11 +307,20 @@ TEST_F(Fenetre, MenusCoupEtAide) {
     std::string titres;
     for (QAction* a : Controle<QMenuBar>("MainMenu1").actions())
         titres += a->text().toStdString() + "|";
-    EXPECT_EQ(titres, "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Aide|");
-    const std::pair<const char*, const char*> entrees[] = {
-        {"AnnulerCoup1", "Ctrl+Z"}, {"Conseil1", "H"}, {"Regles1", "F1"}, {"APropos1", ""}};
+    EXPECT_EQ(titres, "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Aide|");
+    const std::pair<const char*, const char*> entrees[] = {{"AnnulerCoup1", "Ctrl+Z"},
+                                                           {"RefaireCoup1", "Ctrl+Shift+Z; Ctrl+Y"},
+                                                           {"OuvrirUnePartie1", "Ctrl+O"},
+                                                           {"EnregistrerLaPartie1", "Ctrl+S"},
+                                                           {"PremierCoup1", "Ctrl+Home"},
+                                                           {"CoupPrecedent1", "Ctrl+Left"},
+                                                           {"CoupSuivant1", "Ctrl+Right"},
+                                                           {"DernierCoup1", "Ctrl+End"},
+                                                           {"Conseil1", "H"},
+                                                           {"Regles1", "F1"},
+                                                           {"APropos1", ""}};
     for (const auto& [nom, touche] : entrees)
-        EXPECT_EQ(Action(nom).shortcut().toString().toStdString(), touche) << nom;
+        EXPECT_EQ(QKeySequence::listToString(Action(nom).shortcuts()).toStdString(), touche) << nom;
     EXPECT_EQ(Action("AnnulerCoup1").text(), "Annuler le coup");
     EXPECT_EQ(Action("Regles1").text(), "Regles du jeu");
     EXPECT_EQ(Action("APropos1").text(), "A propos de Brandovel");

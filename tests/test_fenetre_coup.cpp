@@ -53,6 +53,44 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
 }
 
+// Ctrl+Shift+Z and Ctrl+Y play again what Ctrl+Z took back: the board pixel for pixel and the
+// values shown with it; a new move drops them.
+TEST_F(Fenetre, RefaireLeCoup) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    EXPECT_FALSE(Action("RefaireCoup1").isEnabled()) << "nothing taken back yet";
+    Clique(300);
+    Clique(301);
+    const Damier joue = Jeu().position;
+    // The position as it is drawn again: the reply's dot goes, as with a take-back.
+    f->DessinerDamier();
+    f->AfficherPlateau();
+    const Images apres(*f);
+    const QString valeur = Texte("EvalDroite");
+    for (const QKeyCombination refaire :
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeyCombination(Qt::CTRL | Qt::Key_Y)}) {
+        QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_NE(Jeu().position, joue);
+        EXPECT_TRUE(Action("RefaireCoup1").isEnabled());
+        QTest::keyClick(f.get(), refaire.key(), refaire.keyboardModifiers());
+        EXPECT_EQ(Jeu().position, joue);
+        EXPECT_TRUE(Images(*f) == apres) << "the board, pixel for pixel";
+        EXPECT_EQ(Texte("EvalDroite"), valeur);
+        EXPECT_EQ(Jeu().pendule.trait, CoteGauche);
+        EXPECT_FALSE(Action("RefaireCoup1").isEnabled());
+    }
+    // Two back, then a new move: nothing left to play again.
+    Action("AnnulerCoup1").trigger();
+    Action("AnnulerCoup1").trigger();
+    EXPECT_EQ(Jeu().position, Position(180));
+    Action("RefaireCoup1").trigger();
+    EXPECT_NE(Jeu().position, Position(180));
+    EXPECT_TRUE(Action("RefaireCoup1").isEnabled());
+    Clique(5);
+    EXPECT_FALSE(Action("RefaireCoup1").isEnabled());
+}
+
 TEST_F(Fenetre, AnnulerUneSuiteDeSautsEtUneVictoire) {
     const struct {
         const char* nom;

@@ -15,6 +15,8 @@
 #include "Controleur.h"
 #include "HistoriquePartie.h"
 #include "Horloges.h"
+#include "PartieMachines.h"
+#include "Rejeu.h"
 
 namespace {
 
@@ -72,7 +74,16 @@ class Historique : public testing::Test {
             break;
         }
         h.Apres(p);
-        Derouler(reponse, moteur);
+        Repondre(reponse);
+    }
+
+    // A run answered here, each of its moves shown to the record as the window does.
+    void Repondre(const std::unique_ptr<Deroulement>& d) {
+        Requete r{};
+        while (d && d->Besoin(r)) {
+            d->Prendre(moteur.Chercher(r));
+            h.ApresMachine(p);
+        }
     }
 };
 
@@ -166,6 +177,104 @@ TEST_F(Historique, CoupsRepris) {
     }
 }
 
+// Taking back then playing again: a string of take-backs (A) and replays (R) after some
+// inputs, and the state that must be shown (the one before a given input, or the last one).
+TEST_F(Historique, CoupsRefaits) {
+    const struct {
+        const char* nom;
+        int32_t droit;
+        Damier position;
+        std::vector<Entree> entrees;
+        const char* gestes;
+        int retour;                 // the state before this input; -1: the state after every input
+        size_t repris, refaisables; // moves left to take back, and to play again
+    } cas[] = {
+        {"a placement and its reply", Hurnavi, Position(180), {Clic(300)}, "AR", -1, 1, 0},
+        {"two moves back, two again",
+         Hurnavi,
+         Position(180),
+         {Clic(300), Clic(301)},
+         "AARR",
+         -1,
+         2,
+         0},
+        {"two back, one again", Hurnavi, Position(180), {Clic(300), Clic(301)}, "AAR", 1, 1, 1},
+        {"back, again, back", Humain, Position(180), {Clic(300), Clic(301)}, "ARA", 1, 1, 1},
+        {"nothing taken back: nothing to play again",
+         Hurnavi,
+         Position(180),
+         {Clic(300)},
+         "R",
+         -1,
+         1,
+         0},
+        {"a sequence under way comes back under way",
+         Humain,
+         Position(180, Echelle),
+         {Clic(180), Clic(182)},
+         "AR",
+         -1,
+         1,
+         0},
+        {"a winning jump comes back won",
+         Hurnavi,
+         Position(180, VersColonne19),
+         {Clic(180), Clic(189)},
+         "AR",
+         -1,
+         1,
+         0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p = Partie{};
+        h = HistoriquePartie{};
+        etats.clear();
+        Demarre(c.droit, c.position);
+        for (const Entree& e : c.entrees)
+            Joue(e);
+        etats.push_back(Capturer(p));
+        const Pendule horloges = p.pendule;
+        for (const char* g = c.gestes; *g; ++g)
+            *g == 'A' ? h.Annuler(p) : h.Refaire(p);
+        const EtatPartie& attendu = etats[c.retour < 0 ? etats.size() - 1 : c.retour];
+        EXPECT_TRUE(Capturer(p) == attendu);
+        // The values shown come back with the position; the clocks keep the time spent.
+        EXPECT_EQ(p.evaluationGauche, attendu.evaluationGauche);
+        EXPECT_EQ(p.evaluationDroite, attendu.evaluationDroite);
+        EXPECT_STREQ(p.pendule.droite.texte, horloges.droite.texte);
+        EXPECT_EQ(h.Taille(), c.repris);
+        EXPECT_EQ(h.PeutRefaire(), c.refaisables > 0);
+    }
+}
+
+// A new move drops what was taken back; a sequence played again goes on as the same move.
+TEST_F(Historique, UnNouveauCoupOublieLesCoupsRepris) {
+    Demarre(Hurnavi, Position(180));
+    Joue(Clic(300));
+    Joue(Clic(301));
+    h.Annuler(p);
+    Joue(Clic(302));
+    EXPECT_FALSE(h.PeutRefaire());
+    const EtatPartie apres = Capturer(p);
+    EXPECT_FALSE(h.Refaire(p));
+    EXPECT_TRUE(Capturer(p) == apres);
+
+    p = Partie{};
+    h = HistoriquePartie{};
+    etats.clear();
+    Demarre(Humain, Position(180, Echelle));
+    Joue(Clic(180));
+    Joue(Clic(182));
+    h.Annuler(p);
+    ASSERT_TRUE(h.Refaire(p));
+    Joue(Clic(184)); // the sequence's second jump: the same move
+    EXPECT_FALSE(h.PeutRefaire());
+    ASSERT_TRUE(h.Annuler(p));
+    EXPECT_TRUE(Capturer(p) == etats[1]) << "back to the ball selected before the first jump";
+    EXPECT_TRUE(h.Vide());
+}
+
 TEST_F(Historique, UnePartieEffaceeNeSeReprendPas) {
     Demarre(Humain, Position(180));
     Joue(Clic(300));
@@ -177,6 +286,159 @@ TEST_F(Historique, UnePartieEffaceeNeSeReprendPas) {
     Joue(Clic(301));
     EXPECT_TRUE(h.Annuler(p));
     EXPECT_TRUE(Capturer(p) == avant);
+}
+
+// The record of a game played by clicks against a computer: every move, the human's chain as
+// clicked, a pass; saved, it replays under the rules and opens into the same game.
+TEST_F(Historique, PartieEnregistreeEtRouverte) {
+    Demarre(Hurnavi, Position(180, Echelle));
+    h.Commencer(p);
+    for (const Entree& e : {Clic(5), Termine, Clic(180), Clic(182), Clic(184), Clic(6)})
+        Joue(e);
+    const Enregistrement e = h.Feuille(p, "2026-12-16");
+    ASSERT_EQ(h.Coups().size(), 8u) << "four human moves, four replies";
+    EXPECT_EQ(e.liste[0], (CoupNote{5, {}}));
+    EXPECT_EQ(e.liste[2], CoupNote{}) << "Coup Termine with no jump: a pass";
+    EXPECT_EQ(e.liste[4], (CoupNote{-1, {180, 182, 184}}));
+    EXPECT_EQ(e.gauche, "Humain");
+    EXPECT_EQ(e.droit, "Hurnavi");
+    EXPECT_EQ(e.resultat, 0);
+    EXPECT_EQ(e.raison, "unfinished");
+    const std::string texte = TexteEnregistrement(e);
+    const LectureEnregistrements lu = LireEnregistrements(texte);
+    ASSERT_FALSE(lu.erreur) << lu.erreur->message;
+    ASSERT_EQ(lu.enregistrements.size(), 1u);
+    const Rejeu r = RejouerEnregistrement(lu.enregistrements[0]);
+    EXPECT_TRUE(r.legal) << r.pourquoi << " move " << r.coupFautif;
+    EXPECT_EQ(r.final, p.position);
+
+    Partie q;
+    HistoriquePartie g;
+    std::string pourquoi;
+    ASSERT_TRUE(g.Charger(q, lu.enregistrements[0], pourquoi)) << pourquoi;
+    EXPECT_EQ(q.position, p.position);
+    EXPECT_EQ(q.joueurDroit, Hurnavi);
+    EXPECT_TRUE(q.enCours);
+    ASSERT_EQ(g.Coups().size(), h.Coups().size());
+    for (std::size_t i = 0; i < g.Coups().size(); ++i) {
+        EXPECT_EQ(g.Coups()[i].coup, h.Coups()[i].coup) << i;
+        EXPECT_EQ(g.Coups()[i].apres.position, h.Coups()[i].apres.position) << i;
+    }
+    EXPECT_EQ(TexteEnregistrement(g.Feuille(q, "2026-12-16")), texte) << "saved again, the same";
+}
+
+// Stepping through a record, and play going on from a move in the middle: the moves after it
+// go, and the record saved is the shorter game.
+TEST_F(Historique, PasAPasPuisLaSuite) {
+    Demarre(Humain, Position(180));
+    h.Commencer(p);
+    for (int32_t c : {300, 301, 302, 303})
+        Joue(Clic(c));
+    ASSERT_EQ(h.Joues(), 4u);
+    EXPECT_FALSE(h.Aller(p, 5));
+    ASSERT_TRUE(h.Aller(p, 1));
+    EXPECT_EQ(p.position, Position(180, {300}));
+    EXPECT_EQ(p.pendule.trait, CoteDroit);
+    EXPECT_TRUE(h.Vide()) << "stepping is no move to take back";
+    ASSERT_TRUE(h.Aller(p, 0));
+    EXPECT_EQ(p.position, Position(180));
+    ASSERT_TRUE(h.Aller(p, 2));
+    EXPECT_EQ(h.Feuille(p, "d").liste.size(), 2u) << "the record up to the move shown";
+    ASSERT_TRUE(h.Aller(p, 4));
+    ASSERT_TRUE(h.Aller(p, 2));
+    Joue(Clic(10));
+    EXPECT_EQ(h.Coups().size(), 3u);
+    EXPECT_EQ(h.Joues(), 3u);
+    EXPECT_EQ(p.position, Position(180, {300, 301, 10}));
+    EXPECT_EQ(h.Feuille(p, "d").liste.back(), (CoupNote{10, {}}));
+    EXPECT_FALSE(h.Aller(p, 4)) << "the moves after the one shown are gone";
+    // Taken back, the move can be stepped to again until another is made.
+    ASSERT_TRUE(h.Annuler(p));
+    EXPECT_EQ(h.Joues(), 2u);
+    EXPECT_TRUE(h.Aller(p, 3));
+}
+
+// A record that is bad in its moves or its result changes neither the game nor its history.
+TEST_F(Historique, EnregistrementFautifSansEffet) {
+    Demarre(Hurnavi, Position(180));
+    h.Commencer(p);
+    Joue(Clic(300));
+    Enregistrement bon = h.Feuille(p, "2026-12-16");
+    std::string pourquoi;
+    {
+        Partie q;
+        HistoriquePartie g;
+        ASSERT_TRUE(g.Charger(q, bon, pourquoi)) << pourquoi;
+    }
+    const auto avec = [&](auto change) {
+        Enregistrement e = bon;
+        change(e);
+        return e;
+    };
+    const struct {
+        const char* nom;
+        Enregistrement e;
+        const char* pourquoi;
+    } cas[] = {
+        {"a man on a man", avec([](Enregistrement& e) {
+             e.liste[1] = CoupNote{300, {}};
+         }),
+         "move 2"},
+        {"a jump the ball cannot make", avec([](Enregistrement& e) {
+             e.liste[1] = CoupNote{-1, {180, 182}};
+         }),
+         "move 2"},
+        {"an unknown player", avec([](Enregistrement& e) { e.droit = "Personne"; }), "Personne"},
+        {"a won game called unfinished", avec([](Enregistrement& e) {
+             e.depart = Position(180, {181, 182, 183, 184, 185, 186, 187, 188});
+             e.liste = {CoupNote{-1, {180, 189}}};
+         }),
+         "result"},
+        {"an unfinished game called won", avec([](Enregistrement& e) {
+             e.resultat = 1;
+             e.raison = "ball";
+         }),
+         "result"},
+        {"a move after the win", avec([](Enregistrement& e) {
+             e.depart = Position(180, {181, 182, 183, 184, 185, 186, 187, 188});
+             e.liste = {CoupNote{-1, {180, 189}}, CoupNote{5, {}}};
+             e.resultat = 1;
+             e.raison = "ball";
+         }),
+         "move 2"},
+    };
+    const EtatPartie avant = Capturer(p);
+    const std::size_t coups = h.Coups().size();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        pourquoi.clear();
+        EXPECT_FALSE(h.Charger(p, c.e, pourquoi));
+        EXPECT_NE(pourquoi.find(c.pourquoi), std::string::npos) << pourquoi;
+        EXPECT_TRUE(Capturer(p) == avant);
+        EXPECT_EQ(p.joueurDroit, Hurnavi);
+        EXPECT_EQ(h.Coups().size(), coups);
+        EXPECT_EQ(h.Taille(), 1u) << "the move can still be taken back";
+    }
+}
+
+// A game between computers from "Lancer la Partie" is recorded from the position it started
+// from, with its end: the record replays to the same result.
+TEST_F(Historique, PartieEntreMachinesEnregistree) {
+    Demarre(Simplet, Position(180, {181, 200, 162}));
+    p.joueurGauche = Welkamp;
+    std::unique_ptr<Deroulement> partie = LancerPartieClick(p, muet);
+    ASSERT_TRUE(partie);
+    h.Commencer(p);
+    Repondre(partie);
+    ASSERT_FALSE(p.enCours);
+    const Enregistrement e = h.Feuille(p, "2026-12-16");
+    EXPECT_GT(e.coups, 2);
+    EXPECT_EQ(e.coups, p.issue.coups);
+    EXPECT_EQ(e.resultat, p.issue.resultat);
+    EXPECT_EQ(e.raison, NomRaison(p.issue.raison));
+    const Rejeu r = RejouerEnregistrement(e);
+    EXPECT_TRUE(r.legal) << r.pourquoi << " move " << r.coupFautif;
+    EXPECT_EQ(r.final, p.position);
 }
 
 // The adviser, the roster's strongest kind, is the player with the most points in the golden

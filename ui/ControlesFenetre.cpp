@@ -70,7 +70,7 @@ struct EntreeMenu {
     const char* legende;
     const char* nom;
     QAction* ControlesFenetre::*champ = nullptr; // none: the entry does nothing
-    const char* touche = nullptr;                // its shortcut, in Qt's portable text
+    const char* touche = nullptr; // its shortcuts, in Qt's portable text, "; " between them
 };
 constexpr EntreeMenu EntreesFichier[] = {
     {"Ouvrir Partie", "Ouvrir1"},
@@ -95,7 +95,19 @@ constexpr EntreeMenu EntreesParametres[] = {
 };
 constexpr EntreeMenu EntreesCoup[] = {
     {"Annuler le coup", "AnnulerCoup1", &ControlesFenetre::AnnulerCoup1, "Ctrl+Z"},
+    {"Refaire le coup", "RefaireCoup1", &ControlesFenetre::RefaireCoup1, "Ctrl+Shift+Z; Ctrl+Y"},
     {"Conseil", "Conseil1", &ControlesFenetre::Conseil1, "H"},
+};
+// Whole games, saved and opened as game records and stepped through; the arrows alone move the
+// board's cursor, so the steps take Ctrl.
+constexpr EntreeMenu EntreesParties[] = {
+    {"Ouvrir une partie", "OuvrirUnePartie1", &ControlesFenetre::OuvrirUnePartie1, "Ctrl+O"},
+    {"Enregistrer la partie", "EnregistrerLaPartie1", &ControlesFenetre::EnregistrerLaPartie1,
+     "Ctrl+S"},
+    {"Premier coup", "PremierCoup1", &ControlesFenetre::PremierCoup1, "Ctrl+Home"},
+    {"Coup precedent", "CoupPrecedent1", &ControlesFenetre::CoupPrecedent1, "Ctrl+Left"},
+    {"Coup suivant", "CoupSuivant1", &ControlesFenetre::CoupSuivant1, "Ctrl+Right"},
+    {"Dernier coup", "DernierCoup1", &ControlesFenetre::DernierCoup1, "Ctrl+End"},
 };
 constexpr EntreeMenu EntreesAide[] = {
     {"Regles du jeu", "Regles1", &ControlesFenetre::Regles1, "F1"},
@@ -115,6 +127,7 @@ constexpr MenuFenetre Menus[] = {
     {"Tournoi", "Tournoi1", EntreesTournoi},
     {"Parametres", "Parametres1", EntreesParametres},
     {"Coup", "Coup1", EntreesCoup},
+    {"Parties", "Parties1", EntreesParties},
     {"Aide", "Aide1", EntreesAide},
 };
 
@@ -141,7 +154,8 @@ void ConstruireMenus(QMainWindow& fenetre, ControlesFenetre& c) {
         menu->setObjectName(QString::fromLatin1(m.nom));
         for (const EntreeMenu& e : m.entrees) {
             QAction* a = NouvelleEntree(menu, e.legende, e.nom);
-            if (e.touche) a->setShortcut(QKeySequence::fromString(QString::fromLatin1(e.touche)));
+            if (e.touche)
+                a->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(e.touche)));
             if (e.champ) c.*e.champ = a;
         }
         if (m.cote == 0) continue;
@@ -201,6 +215,9 @@ ControlesFenetre ConstruireControles(QMainWindow& fenetre) {
         image->move(i.x, i.y);
         c.*i.champ = image;
     }
+    // The board takes the keys of its cursor; Tab reaches it after the buttons.
+    c.ImageGoban->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(c.LancerPartie, c.ImageGoban);
 
     for (const Etiquette& e : Etiquettes) {
         QLabel* l = NouvelleEtiquette(client, e.x, e.y, e.legende, e.nom);

@@ -37,7 +37,14 @@ struct ControlesFenetre {
     QAction* ActiverTournoi1;
     QAction* Son1;
     QAction* AnnulerCoup1;
+    QAction* RefaireCoup1;
     QAction* Conseil1;
+    QAction* OuvrirUnePartie1; // whole games: a menu of their own
+    QAction* EnregistrerLaPartie1;
+    QAction* PremierCoup1;
+    QAction* CoupPrecedent1;
+    QAction* CoupSuivant1;
+    QAction* DernierCoup1;
     QAction* Regles1;
     QAction* APropos1;
     QFileDialog* OpenDialog1;

@@ -1,5 +1,6 @@
 #include "ImageControle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,14 +21,30 @@ void ImageControle::AdopterEchelle(double echelle, int largeur, int hauteur) {
     contenu_ = Bitmap(largeur, hauteur);
 }
 
+void ImageControle::MontrerCurseur(const QRect& carre) {
+    if (carre == curseur_) return;
+    curseur_ = carre;
+    update();
+}
+
 void ImageControle::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (echelle_ == 1) {
         p.drawImage(0, 0, contenu_.Image());
-        return;
+    } else {
+        const QImage& image = contenu_.Image();
+        p.drawImage(QRectF(0, 0, image.width() / echelle_, image.height() / echelle_), image);
     }
-    const QImage& image = contenu_.Image();
-    p.drawImage(QRectF(0, 0, image.width() / echelle_, image.height() / echelle_), image);
+    if (curseur_.isEmpty()) return;
+    // A square two pixels wide just inside the cell's sprite, in a colour the board never uses.
+    p.setPen(QPen(QColor::fromRgb(CouleurCurseur), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(curseur_).adjusted(1, 1, -1, -1));
+}
+
+void ImageControle::keyPressEvent(QKeyEvent* e) {
+    if ((e->modifiers() & ~Qt::KeypadModifier) == 0 && SurTouche && SurTouche(e->key())) return;
+    QWidget::keyPressEvent(e);
 }
 
 void ImageControle::mousePressEvent(QMouseEvent* e) {

@@ -37,8 +37,10 @@ TBrandovel::TBrandovel(MoteurFenetre::AvantRecherche avantRecherche, QWidget* pa
     AfficherTemps();
     DessinerDamier();
     AfficherPlateau();
+    historique_.Commencer(partie_);
     Relier();
     ActualiserCoup();
+    c_.ImageGoban->setFocus(); // the keys play on the board until the focus goes elsewhere
 }
 
 // The worker goes first: its search is cancelled and its thread ends before any control.
@@ -107,9 +109,10 @@ void TBrandovel::ApresCoupMachine(const CoupMachine& coup) {
 
 // ---- engine work ----
 
-void TBrandovel::Lancer(std::unique_ptr<Deroulement> travail, const QString& etat) {
+void TBrandovel::Lancer(std::unique_ptr<Deroulement> travail, const QString& etat, bool noter) {
     if (!travail) return;
     travail_ = std::move(travail);
+    noter_ = noter;
     occupe_ = true;
     ferme_ = false; // a close request stopped the last run, not this one
     qApp->installEventFilter(this);
@@ -129,6 +132,7 @@ void TBrandovel::Avancer() {
         dansPrendre_ = true;
         travail_->Prendre(reponse);
         dansPrendre_ = false;
+        if (noter_) historique_.ApresMachine(partie_);
         if (ferme_) {
             Terminer();
             return;
@@ -145,6 +149,8 @@ void TBrandovel::Terminer() {
     // A game between computers played to its end says how it ended.
     if (partieMachines_ && !ferme_ && !partie_.enCours) etatFinal_ = BilanPartie(partie_);
     partieMachines_ = false;
+    if (!noter_) historique_.Commencer(partie_);
+    noter_ = true;
     Etat(ferme_ ? QString() : etatFinal_);
     etatFinal_.clear();
     ActualiserCoup();
@@ -166,7 +172,16 @@ void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>(
 
 void TBrandovel::ActualiserCoup() {
     c_.AnnulerCoup1->setEnabled(!occupe_ && !historique_.Vide());
+    c_.RefaireCoup1->setEnabled(!occupe_ && historique_.PeutRefaire());
     c_.Conseil1->setEnabled(!occupe_);
+    c_.OuvrirUnePartie1->setEnabled(!occupe_);
+    c_.EnregistrerLaPartie1->setEnabled(!occupe_);
+    const bool avant = historique_.Joues() > 0;
+    const bool apres = historique_.Joues() < historique_.Coups().size();
+    c_.PremierCoup1->setEnabled(!occupe_ && avant);
+    c_.CoupPrecedent1->setEnabled(!occupe_ && avant);
+    c_.CoupSuivant1->setEnabled(!occupe_ && apres);
+    c_.DernierCoup1->setEnabled(!occupe_ && apres);
 }
 
 bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {

@@ -56,6 +56,12 @@ class TBrandovel : public QMainWindow, public Affichage {
 
     // Handlers, by the names the game gives them.
     void IntersectionClickeeSouris(int x, int y);
+    void CaseClickee(int32_t c); // a click on intersection c (AUCUNE_CASE: off them)
+    // The board's keyboard cursor: the arrows move it over the intersections and, past column 1
+    // or 19, onto a goal; Enter or Space clicks where it stands; Escape ends a jump sequence as
+    // "Coup Termine" does. True when the key was one of these.
+    bool ToucheClavier(int touche);
+    void MontrerCurseur();
     void ButClicke(void (*clic)(Partie&, Affichage&));
     void NouveauClickBouton();
     void CoupTermineClickBouton();
@@ -67,12 +73,19 @@ class TBrandovel : public QMainWindow, public Affichage {
     void EnregistrerPosition1Click();
     // Beside the game's own menus: taking moves back, a hint, the rules and the about box.
     void AnnulerCoupClick();
+    void RefaireCoupClick();
+    // Whole games: saved and opened as game records, stepped through move by move.
+    void OuvrirPartieClick();
+    void EnregistrerPartieClick();
+    void AllerAuCoup(std::size_t k);
     void ConseilClick();
     void ReglesClick();
     void AProposClick();
 
-    // Starts engine work: input is dropped until it ends; `etat` goes to the status bar.
-    void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {});
+    // Starts engine work: input is dropped until it ends; `etat` goes to the status bar. The
+    // moves of a run that `noter` go to the game's record; the others (the tournament's
+    // games) do not, and the record starts afresh once it ends.
+    void Lancer(std::unique_ptr<Deroulement> travail, const QString& etat = {}, bool noter = true);
     void Avancer(); // asks the worker for the next search, or ends the work
     void Terminer();
     void Etat(const QString& texte); // the status bar's own part
@@ -91,12 +104,16 @@ class TBrandovel : public QMainWindow, public Affichage {
     HistoriquePartie historique_;
     QString etatFinal_;           // what the status bar says once the run is over
     bool partieMachines_ = false; // the run is a whole game between computers
+    bool noter_ = true;           // the run's moves go to the game's record
     std::unique_ptr<MoteurFenetre> moteur_;
     std::unique_ptr<Deroulement> travail_;
     bool occupe_ = false;
     bool dansPrendre_ = false; // an answer is being played (it may show a message box)
     bool ferme_ = false;       // a close request came during this run: no further search
     int32_t partieTournoi_ = 0;
+    int32_t curseurColonne_ = 10; // 0 and TailleDamier + 1: the left and right goals
+    int32_t curseurLigne_ = 10;
+    bool curseurVisible_ = false; // shown from the first key, hidden by a mouse click
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can

@@ -1,5 +1,6 @@
 // The window's handlers: what each control and menu entry does.
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -12,12 +13,15 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "Conseil.h"
 #include "Controleur.h"
+#include "Enregistrement.h"
+#include "FichierTexte.h"
 #include "PartieMachines.h"
 #include "Pixels.h"
 #include "PositionTexte.h"
@@ -34,6 +38,9 @@ std::function<QString(QFileDialog&)> ExecuterDialogue = [](QFileDialog& dialogue
 
 namespace {
 const char* const FiltrePositions = "Korv files (*.korv)";
+const char* const FiltresParties = "Parties (*.partie);;Tous les fichiers (*)";
+// A game record is some 10 bytes a move: far below this, which a wrong file may not be.
+constexpr std::size_t TAILLE_MAX_PARTIE = std::size_t{16} << 20;
 
 // The hint as a run: the adviser's searches, nothing played; the hint goes to `montrer`.
 class ConseilFenetre : public Deroulement {
@@ -79,6 +86,7 @@ void Montrer(QDialog* d) {
 
 void TBrandovel::Relier() {
     c_.ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
+    c_.ImageGoban->SurTouche = [this](int touche) { return ToucheClavier(touche); };
     c_.ButGauche->SurClic = [this] { ButClicke(ButGaucheClicke); };
     c_.ButDroit->SurClic = [this] { ButClicke(ButDroitClicke); };
     connect(c_.Nouveau, &QPushButton::clicked, this, &TBrandovel::NouveauClickBouton);
@@ -90,12 +98,23 @@ void TBrandovel::Relier() {
         {&ControlesFenetre::OuvrirPosition1, &TBrandovel::OuvrirPosition1Click},
         {&ControlesFenetre::EnregistrerPosition1, &TBrandovel::EnregistrerPosition1Click},
         {&ControlesFenetre::AnnulerCoup1, &TBrandovel::AnnulerCoupClick},
+        {&ControlesFenetre::RefaireCoup1, &TBrandovel::RefaireCoupClick},
+        {&ControlesFenetre::OuvrirUnePartie1, &TBrandovel::OuvrirPartieClick},
+        {&ControlesFenetre::EnregistrerLaPartie1, &TBrandovel::EnregistrerPartieClick},
         {&ControlesFenetre::Conseil1, &TBrandovel::ConseilClick},
         {&ControlesFenetre::Regles1, &TBrandovel::ReglesClick},
         {&ControlesFenetre::APropos1, &TBrandovel::AProposClick},
     };
     for (const auto& [entree, gestionnaire] : entrees)
         connect(c_.*entree, &QAction::triggered, this, gestionnaire);
+    connect(c_.PremierCoup1, &QAction::triggered, this, [this] { AllerAuCoup(0); });
+    connect(c_.CoupPrecedent1, &QAction::triggered, this, [this] {
+        if (historique_.Joues() > 0) AllerAuCoup(historique_.Joues() - 1);
+    });
+    connect(c_.CoupSuivant1, &QAction::triggered, this,
+            [this] { AllerAuCoup(historique_.Joues() + 1); });
+    connect(c_.DernierCoup1, &QAction::triggered, this,
+            [this] { AllerAuCoup(historique_.Coups().size()); });
     // The common keys, held by the window rather than by the entries, whose captions and
     // shortcuts stay as they are: F10 opens the menu bar at its first menu.
     const auto raccourci = [this](const char* nom, const QKeySequence& touche, auto action) {
@@ -120,7 +139,69 @@ void TBrandovel::Relier() {
 // ---- the game's own controls ----
 
 void TBrandovel::IntersectionClickeeSouris(int x, int y) {
-    ActionHumaine([&] { return IntersectionClickee(partie_, *this, CaseDuPoint(x, y)); });
+    // The keyboard goes on from where the mouse clicked; its cursor hides until a key.
+    const int32_t c = CaseDuPoint(x, y);
+    if (c != AUCUNE_CASE) {
+        curseurColonne_ = Colonne[c];
+        curseurLigne_ = Ligne[c];
+    }
+    curseurVisible_ = false;
+    MontrerCurseur();
+    CaseClickee(c);
+}
+
+void TBrandovel::CaseClickee(int32_t c) {
+    ActionHumaine([&] { return IntersectionClickee(partie_, *this, c); });
+}
+
+bool TBrandovel::ToucheClavier(int touche) {
+    const bool surBut = curseurColonne_ == 0 || curseurColonne_ == TailleDamier + 1;
+    switch (touche) {
+    case Qt::Key_Left:
+        curseurColonne_ = std::max(curseurColonne_ - 1, 0);
+        break;
+    case Qt::Key_Right:
+        curseurColonne_ = std::min(curseurColonne_ + 1, TailleDamier + 1);
+        break;
+    case Qt::Key_Up:
+        if (!surBut) curseurLigne_ = std::max(curseurLigne_ - 1, 1);
+        break;
+    case Qt::Key_Down:
+        if (!surBut) curseurLigne_ = std::min(curseurLigne_ + 1, TailleDamier);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        curseurVisible_ = true;
+        MontrerCurseur();
+        if (curseurColonne_ == 0)
+            ButClicke(ButGaucheClicke);
+        else if (curseurColonne_ == TailleDamier + 1)
+            ButClicke(ButDroitClicke);
+        else
+            CaseClickee(CaseXY[curseurColonne_][curseurLigne_]);
+        return true;
+    case Qt::Key_Escape:
+        if (!partie_.enCours || !partie_.modeSaut || !partie_.sautEffectue) return false;
+        CoupTermineClickBouton();
+        return true;
+    default:
+        return false;
+    }
+    curseurVisible_ = true;
+    MontrerCurseur();
+    return true;
+}
+
+// The cursor's square on its intersection's sprite, or over the whole goal picture.
+void TBrandovel::MontrerCurseur() {
+    const bool gauche = curseurColonne_ == 0, droit = curseurColonne_ == TailleDamier + 1;
+    const int32_t c = gauche || droit ? AUCUNE_CASE : CaseXY[curseurColonne_][curseurLigne_];
+    const QRect sprite =
+        c == AUCUNE_CASE ? QRect() : QRect(SpriteX(c), SpriteY(c), TAILLE_SPRITE, TAILLE_SPRITE);
+    c_.ImageGoban->MontrerCurseur(curseurVisible_ ? sprite : QRect());
+    c_.ButGauche->MontrerCurseur(curseurVisible_ && gauche ? c_.ButGauche->rect() : QRect());
+    c_.ButDroit->MontrerCurseur(curseurVisible_ && droit ? c_.ButDroit->rect() : QRect());
 }
 
 void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
@@ -133,7 +214,7 @@ void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
 void TBrandovel::NouveauClickBouton() {
     Agir();
     NouveauClick(partie_, *this);
-    historique_.Effacer();
+    historique_.Commencer(partie_);
     ActualiserCoup();
 }
 
@@ -158,7 +239,12 @@ void TBrandovel::LancerPartieClickBouton() {
     const bool deuxMachines = partie_.joueurGauche > 0 && partie_.joueurDroit > 0;
     std::unique_ptr<Deroulement> travail = LancerPartieClick(partie_, *this);
     if (!travail) return;
-    historique_.Effacer(); // the computers' moves are not the human's to take back
+    // The computers' moves are not the human's to take back; a game between them is a game of
+    // its own, from the position shown.
+    if (deuxMachines)
+        historique_.Commencer(partie_);
+    else
+        historique_.Effacer();
     partieMachines_ = deuxMachines;
     // Either run begins with the left side's move.
     Lancer(std::move(travail), QString("%1 reflechit...").arg(NomsJoueurs[partie_.joueurGauche]));
@@ -174,7 +260,7 @@ void TBrandovel::ActiverTournoiClickMenu() {
     }
     historique_.Effacer();
     ActualiserCoup();
-    Lancer(ActiverTournoi1Click(partie_, *this, fichier));
+    Lancer(ActiverTournoi1Click(partie_, *this, fichier), {}, false);
 }
 
 void TBrandovel::OuvrirPosition1Click() {
@@ -194,7 +280,7 @@ void TBrandovel::OuvrirPosition1Click() {
     partie_.modeSaut = false;
     partie_.sautEffectue = false;
     partie_.enCours = true;
-    historique_.Effacer();
+    historique_.Commencer(partie_);
     ActualiserCoup();
     DessinerDamier();
     AfficherPlateau();
@@ -215,12 +301,82 @@ void TBrandovel::EnregistrerPosition1Click() {
         AfficherMessage("Impossible d'ecrire la position!");
 }
 
+// ---- whole games ----
+
+void TBrandovel::OuvrirPartieClick() {
+    if (occupe_) return;
+    Agir();
+    c_.OpenDialog1->setNameFilters(QString(FiltresParties).split(";;"));
+    c_.OpenDialog1->selectFile("partie.partie");
+    const QString nom = ExecuterDialogue(*c_.OpenDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    // The game changes only once the whole record has been read and replayed.
+    std::string texte, erreur;
+    if (!LireFichierEntier(QFile::encodeName(nom).constData(), texte, erreur, TAILLE_MAX_PARTIE)) {
+        std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
+        AfficherMessage("Impossible de lire la partie!");
+        return;
+    }
+    const LectureEnregistrements lu = LireEnregistrements(texte);
+    if (lu.erreur)
+        erreur = "line " + std::to_string(lu.erreur->ligne) + ": " + lu.erreur->message;
+    else if (lu.enregistrements.empty())
+        erreur = "no game";
+    if (!erreur.empty() || !historique_.Charger(partie_, lu.enregistrements.front(), erreur)) {
+        std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
+        AfficherMessage("Partie illisible!");
+        return; // the game goes on unchanged
+    }
+    for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote)
+        JoueurClick(cote, partie_.Joueur(cote));
+    AllerAuCoup(historique_.Joues());
+}
+
+void TBrandovel::EnregistrerPartieClick() {
+    if (occupe_) return;
+    Agir();
+    const Enregistrement e = historique_.Feuille(
+        partie_, QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd").toStdString());
+    // A game that starts with the ball in a goal (the tournament's last) has no position to
+    // start from.
+    if (!EstIntersection(CaseBalle(e.depart))) {
+        AfficherMessage("Partie terminee: balle dans un but, partie non enregistree!");
+        return;
+    }
+    c_.SaveDialog1->setNameFilters(QString(FiltresParties).split(";;"));
+    c_.SaveDialog1->selectFile("partie.partie");
+    const QString nom = ExecuterDialogue(*c_.SaveDialog1);
+    if (nom.isEmpty()) return; // cancelled
+    if (!EcrireFichierTexte(QFile::encodeName(nom).constData(), TexteEnregistrement(e)))
+        AfficherMessage("Impossible d'ecrire la partie!");
+}
+
+// Shows the game after its first k moves, and says which.
+void TBrandovel::AllerAuCoup(std::size_t k) {
+    if (occupe_) return;
+    Agir();
+    if (!historique_.Aller(partie_, k)) return;
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+    Etat(QString("Coup %1 sur %2").arg(k).arg(historique_.Coups().size()));
+}
+
 // ---- Coup and Aide ----
 
 void TBrandovel::AnnulerCoupClick() {
     if (occupe_) return;
     Agir();
     if (!historique_.Annuler(partie_)) return;
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+}
+
+void TBrandovel::RefaireCoupClick() {
+    if (occupe_) return;
+    Agir();
+    if (!historique_.Refaire(partie_)) return;
     MontrerPartie(partie_, *this);
     AfficherTemps();
     ActualiserCoup();
