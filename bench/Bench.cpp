@@ -163,12 +163,19 @@ bool LanceBench(std::FILE* sortie, BilanBench* bilan) {
         sortie, "solve positions %d nodes %llu seconds %.3f\n", NombrePositionsSolveurBench,
         static_cast<unsigned long long>(noeudsSolveur),
         std::chrono::duration<double>(std::chrono::steady_clock::now() - debutSolveur).count());
+    BilanMaitre maitre;
+    if (!LanceBenchMaitre(sortie, positions, NombrePositionsBench, maitre)) return false;
     // The node counts join the values and moves: a change of move ordering shows at once.
-    std::fprintf(sortie, "signature %016llx %llu analyse %llu solve %llu\n",
+    // Maitre's hash stands apart: the roster's stays what it was before Maitre came.
+    std::fprintf(sortie, "signature %016llx %llu analyse %llu solve %llu maitre %016llx %llu\n",
                  static_cast<unsigned long long>(fnv.h),
                  static_cast<unsigned long long>(rapideTotal.noeuds),
                  static_cast<unsigned long long>(noeudsAnalyse),
-                 static_cast<unsigned long long>(noeudsSolveur));
+                 static_cast<unsigned long long>(noeudsSolveur),
+                 static_cast<unsigned long long>(maitre.signature),
+                 static_cast<unsigned long long>(maitre.noeuds));
+    total.signatureMaitre = maitre.signature;
+    total.noeudsMaitre = maitre.noeuds;
     total.signature = fnv.h;
     total.noeudsAnalyse = noeudsAnalyse;
     total.noeudsSolveur = noeudsSolveur;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Damier.h"
+
 struct PositionBench {
     const char* nom;
     const char* texte; // position file text
@@ -24,7 +26,22 @@ struct BilanBench {
     uint64_t signature = 0;
     uint64_t noeudsAnalyse = 0; // the deepening analysis's, apart from the fast engine's
     uint64_t noeudsSolveur = 0; // the solver's
+    uint64_t signatureMaitre = 0;
+    uint64_t noeudsMaitre = 0;
 };
+
+// Maitre's part: each suite position for both sides on a node budget (one thread: the same
+// answer every run; its values and moves hashed apart from the roster's, with its node count),
+// then the nodes per second of one and two threads on a time budget.
+constexpr uint64_t NOEUDS_BENCH_MAITRE = 20'000;
+constexpr double SECONDES_BENCH_MAITRE = 0.25;
+struct BilanMaitre {
+    uint64_t signature = 0;
+    uint64_t noeuds = 0;
+};
+
+bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre,
+                      BilanMaitre& bilan);
 
 // Searches every position of the suite with every computer player for both sides, with the
 // literal engine and with the fast one, printing one line per player (nodes, seconds, the time

@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+// Where a chain of jumps may stop. A human's chain ends on a landing on column 1 or 19 (the game
+// is then over, as a click at the board makes it); a computer player's may pass over them and go
+// on, as its successor lists have it. Stopped there, either ends the game.
+enum class RegleChaines { Humain, Ordinateur };
+
 struct CoupNote {
     int32_t pose = -1;           // the new man's cell; -1 for a chain
     std::vector<int32_t> chemin; // a chain: the ball's cell first, then each landing

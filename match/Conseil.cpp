@@ -95,10 +95,15 @@ Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConse
 bool Conseiller::Besoin(Requete& r) const {
     if (racine_) {
         r = {position_, cote_, JOUEUR_CONSEIL};
+        r.maitre.secondes = SECONDES_CONSEIL;
+        r.maitre.chaines = RegleChaines::Humain;
         return true;
     }
     if (valeurs_.size() < candidats_.size()) {
+        // The other side's best reply to each continuation, which a human then plays against.
         r = {candidats_[valeurs_.size()].d, Autre(cote_), JOUEUR_CONSEIL};
+        r.maitre.noeuds = std::max<uint64_t>(1000, NOEUDS_SUITES_CONSEIL / candidats_.size());
+        r.maitre.fils = 1;
         return true;
     }
     return false;
@@ -113,28 +118,15 @@ void Conseiller::Prendre(const Reponse& r) {
     racine_ = false;
     std::vector<Candidat> humains = std::exchange(candidats_, {});
     const auto meme = [&](const Candidat& c) { return c.d == r.choisi; };
-    if (const auto i = std::find_if(humains.begin(), humains.end(), meme); i != humains.end()) {
-        conseil_ = i->conseil;
-        return;
-    }
-    // The adviser's chain goes on past column 1 or 19, where a human's stops. Its other moves
-    // that a human can make and that do not lose at once (its chains, and the men its own search
-    // would place) are weighed by the adviser's best reply against each.
-    const std::vector<Damier> siens = SuccesseursLitteraux(position_, JOUEUR_CONSEIL, cote_, 0);
-    std::vector<Candidat> autres;
-    for (const Candidat& c : humains) {
-        if (Gagnant(c.d) == Autre(cote_)) continue;
-        if (c.conseil.sorte == SorteConseil::Saut ||
-            std::find(siens.begin(), siens.end(), c.d) != siens.end())
-            autres.push_back(c);
-    }
-    if (autres.empty()) {
-        const auto sauve = [&](const Candidat& c) { return Gagnant(c.d) != Autre(cote_); };
-        const auto i = std::find_if(humains.begin(), humains.end(), sauve);
-        if (i != humains.end()) conseil_ = i->conseil;
-        return;
-    }
-    Comparer(std::move(autres));
+    auto i = std::find_if(humains.begin(), humains.end(), meme);
+    // Maitre plays under the human's rule: its move is among the human's. Were it not, the
+    // first move that does not lose at once.
+    if (i == humains.end())
+        i = std::find_if(humains.begin(), humains.end(),
+                         [&](const Candidat& c) { return Gagnant(c.d) != Autre(cote_); });
+    if (i == humains.end()) return;
+    conseil_ = i->conseil;
+    if (r.valeur == VICTOIRE && r.pliesProuves > 0) conseil_.pliesGain = r.pliesProuves;
 }
 
 void Conseiller::Comparer(std::vector<Candidat> candidats) {

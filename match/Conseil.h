@@ -1,11 +1,9 @@
 #pragma once
-// A hint for the human about to click: what to play there. The strongest computer player
-// advises (the roster's JoueurLePlusFort, the winner of the tournament's table,
-// tests/golden/ResultaTournoi: 24 points of 24; a test holds the two together), but a short
-// proof over the human's own moves comes first: a forced win is shown at its fastest, which the
-// adviser's search, taking the first of equally winning moves, does not promise. Every move
-// offered is one the window's clicks can make: a human's chain ends on a landing on column 1 or
-// 19, where the computer players' chains may pass over them.
+// A hint for the human about to click: what to play there. Maitre advises (Maitre.h, the
+// strongest player the arena knows: see the README's ladder), under the human's own chain rule,
+// so that every move offered is one the window's clicks can make (a human's chain ends on a
+// landing on column 1 or 19, where the computer players' chains may pass over them). A short
+// proof over the human's own moves comes first: a forced win is shown at its fastest.
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +11,11 @@
 #include "Controleur.h"
 #include "Partie.h"
 
-constexpr int32_t JOUEUR_CONSEIL = JoueurLePlusFort;
+constexpr int32_t JOUEUR_CONSEIL = TypeMaitre;
+// Maitre's time for the hint's own move; in the middle of a jump sequence, the nodes it shares
+// out among the continuations it weighs.
+constexpr double SECONDES_CONSEIL = 1.0;
+constexpr uint64_t NOEUDS_SUITES_CONSEIL = 60'000;
 
 // The side the next click moves for: the side no computer plays when one plays, else the side
 // the clocks charge next.

@@ -184,8 +184,8 @@ bool HistoriquePartie::Aller(Partie& p, std::size_t k) {
 
 Enregistrement HistoriquePartie::Feuille(const Partie& p, const std::string& date) const {
     Enregistrement e;
-    e.gauche = NomsJoueurs[p.joueurGauche];
-    e.droit = NomsJoueurs[p.joueurDroit];
+    e.gauche = NomDe({p.joueurGauche, p.budgetMaitre});
+    e.droit = NomDe({p.joueurDroit, p.budgetMaitre});
     e.date = date;
     e.depart = depart_.position;
     int32_t attendu = CoteGauche;
@@ -210,7 +210,8 @@ Enregistrement HistoriquePartie::Feuille(const Partie& p, const std::string& dat
 }
 
 bool HistoriquePartie::Charger(Partie& p, const Enregistrement& e, std::string& pourquoi) {
-    const int32_t types[3] = {0, TypeDepuisNom(e.gauche), TypeDepuisNom(e.droit)};
+    const std::optional<JoueurNomme> g = LireJoueur(e.gauche), d = LireJoueur(e.droit);
+    const int32_t types[3] = {0, g ? g->type : -1, d ? d->type : -1};
     if (types[CoteGauche] < 0 || types[CoteDroit] < 0) {
         pourquoi = "unknown player '" + (types[CoteGauche] < 0 ? e.gauche : e.droit) + "'";
         return false;
@@ -257,6 +258,8 @@ bool HistoriquePartie::Charger(Partie& p, const Enregistrement& e, std::string& 
     }
     p.joueurGauche = types[CoteGauche];
     p.joueurDroit = types[CoteDroit];
+    if (g->type == TypeMaitre) p.budgetMaitre = g->budget;
+    if (d->type == TypeMaitre) p.budgetMaitre = d->budget;
     Commencer(p);
     depart_ = depart;
     coups_ = std::move(coups);

@@ -43,7 +43,11 @@ Reponse ChercherMaitre(Maitre& maitre, const Requete& r, int32_t fils) {
     reglages.noeuds = r.maitre.noeuds;
     reglages.reste = r.reste;
     reglages.fils = r.maitre.fils > 0 ? r.maitre.fils : fils;
-    return maitre.Jouer(r.position, r.cote, reglages, r.arret).reponse;
+    reglages.chaines = r.maitre.chaines;
+    const AvisMaitre avis = maitre.Jouer(r.position, r.cote, reglages, r.arret);
+    Reponse reponse = avis.reponse;
+    if (avis.prouve) reponse.pliesProuves = avis.pliesDecides;
+    return reponse;
 }
 
 } // namespace

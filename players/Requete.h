@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Damier.h"
+#include "Notation.h"
 
 // How Maitre spends a move (the roster's kinds search to their depth and read none of it).
 struct BudgetMaitre {
@@ -12,6 +13,8 @@ struct BudgetMaitre {
     uint64_t noeuds = 0;   // a node count in place of the time: on one thread, the same move
                            // on every run
     int32_t fils = 0;      // threads: 1 or 2; 0 for the engine's own
+    RegleChaines chaines = RegleChaines::Ordinateur; // its chains: a computer's, or a human's
+                                                     // (for a hint)
 };
 
 struct Requete {
@@ -31,4 +34,6 @@ struct Reponse {
     uint64_t noeuds;
     bool interrompue = false; // stopped by the caller: valeur means nothing, choisi is the
                               // position given
+    // Maitre: the win (valeur VICTOIRE) or loss it proved over every move, in plies; else -1.
+    int32_t pliesProuves = -1;
 };

@@ -99,6 +99,9 @@ TEST_F(Fenetre, ControlesEtMenus) {
         "Parties1 Parties: OuvrirUnePartie1=Ouvrir une partie, EnregistrerLaPartie1=Enregistrer "
         "la partie, PremierCoup1=Premier coup, CoupPrecedent1=Coup precedent, "
         "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup,\n"
+        "Maitre1 Maitre: MaitreGauche1=Maitre joue a gauche, MaitreDroite1=Maitre joue a "
+        "droite, =, MaitreUneSeconde1=1 seconde par coup, MaitreTroisSecondes1=3 secondes par "
+        "coup, MaitreDixSecondes1=10 secondes par coup,\n"
         "Aide1 Aide: Regles1=Regles du jeu, APropos1=A propos de Brandovel,\n");
     EXPECT_THROW(Controle<QAction>("Joueur71"), std::logic_error) << "no eighth computer player";
 }
@@ -307,7 +310,8 @@ TEST_F(Fenetre, MenusCoupEtAide) {
     std::string titres;
     for (QAction* a : Controle<QMenuBar>("MainMenu1").actions())
         titres += a->text().toStdString() + "|";
-    EXPECT_EQ(titres, "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Aide|");
+    EXPECT_EQ(titres,
+              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Aide|");
     const std::pair<const char*, const char*> entrees[] = {{"AnnulerCoup1", "Ctrl+Z"},
                                                            {"RefaireCoup1", "Ctrl+Shift+Z; Ctrl+Y"},
                                                            {"OuvrirUnePartie1", "Ctrl+O"},

@@ -141,13 +141,12 @@ TEST_F(Fenetre, Conseil) {
         const char* nom;
         Damier position;
         int32_t trait;
-        int32_t gain; // the fastest win the hint shows, where Gusmir plays a man; else -1
+        int32_t gain; // the fastest win the hint shows; else -1
     } cas[] = {
         {"an open board, left to move", Position(180, {181, 200}), CoteGauche, -1},
         {"a jump into the left goal, right to move",
          Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}), CoteDroit, BUT_GAUCHE},
     };
-    Chercheur moteur;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Met(c.position);
@@ -159,26 +158,32 @@ TEST_F(Fenetre, Conseil) {
         EXPECT_EQ(Jeu().pendule.trait, c.trait);
         EXPECT_TRUE(Acces().Historique().Vide());
 
-        // Gusmir's own answer for the side to move, and that it is one of Gusmir's moves: the
-        // adviser is the kind the status bar names.
-        const Reponse r = moteur.Chercher({c.position, c.trait, Gusmir});
-        const std::vector<Damier> coups = SuccesseursLitteraux(c.position, Gusmir, c.trait, 0);
-        EXPECT_NE(std::find(coups.begin(), coups.end(), r.choisi), coups.end());
-        if (c.gain >= 0) {
-            EXPECT_EQ(CaseBalle(r.choisi), CaseBalle(c.position)) << "Gusmir places a man there";
+        // The ring, the hint's colour 9 pixels from the centre of a cell or goal, on one place
+        // alone: the winning goal, or where the next click plays a move (an empty intersection,
+        // or a destination of the ball).
+        std::vector<int32_t> anneaux;
+        for (int32_t m = 0; m <= BUT_DROIT; ++m) {
+            const bool but = m == BUT_GAUCHE || m == BUT_DROIT;
+            const Bitmap& image = m == BUT_GAUCHE  ? Image("ButGauche").Contenu()
+                                  : m == BUT_DROIT ? Image("ButDroit").Contenu()
+                                                   : Image("ImageGoban").Contenu();
+            const int cx = but ? 11 : SpriteX(m) + 11, cy = but ? 11 : SpriteY(m) + 11;
+            if (image.Pixel(cx + 9, cy) == CouleurConseil &&
+                image.Pixel(cx, cy - 9) == CouleurConseil)
+                anneaux.push_back(m);
         }
-        const int32_t m = c.gain >= 0 ? c.gain : CaseAMarquer(c.position, r.choisi, AUCUNE_CASE);
-        ASSERT_NE(m, AUCUNE_CASE);
-        // The ring: the hint's colour 9 pixels from the centre of the cell or goal.
-        const bool but = m == BUT_GAUCHE || m == BUT_DROIT;
-        const Bitmap& image = m == BUT_GAUCHE  ? Image("ButGauche").Contenu()
-                              : m == BUT_DROIT ? Image("ButDroit").Contenu()
-                                               : Image("ImageGoban").Contenu();
-        const int cx = but ? 11 : SpriteX(m) + 11, cy = but ? 11 : SpriteY(m) + 11;
-        EXPECT_EQ(image.Pixel(cx + 9, cy), CouleurConseil);
-        EXPECT_EQ(image.Pixel(cx, cy - 9), CouleurConseil);
+        ASSERT_EQ(anneaux.size(), 1u);
+        const int32_t m = anneaux.front();
+        if (c.gain >= 0) {
+            EXPECT_EQ(m, c.gain);
+        } else {
+            int32_t sauts[CAPACITE_DESTINATIONS]{};
+            SautsPossibles(c.position, CaseBalle(c.position), sauts);
+            const bool saut = std::find(sauts + 1, sauts + 1 + sauts[0], m) != sauts + 1 + sauts[0];
+            EXPECT_TRUE(saut || (m < CASES_MAX && EtatCase(c.position, m) == Vide)) << m;
+        }
         EXPECT_FALSE(Images(*f) == avant);
-        EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir"));
+        EXPECT_TRUE(Etat().startsWith("Conseil de Maitre"));
         EXPECT_EQ(Etat().endsWith(", gain immediat"), c.gain >= 0);
 
         // A click off the intersections does nothing but take the ring away.
@@ -208,7 +213,7 @@ TEST_F(Fenetre, ConseilPourLeJoueurQuiClique) {
     Jeu().pendule.trait = CoteDroit;
     Action("Conseil1").trigger();
     Attend();
-    EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir pour le joueur gauche : "))
+    EXPECT_TRUE(Etat().startsWith("Conseil de Maitre pour le joueur gauche : "))
         << Etat().toStdString();
 
     Jeu().joueurGauche = Introspect;
@@ -216,7 +221,7 @@ TEST_F(Fenetre, ConseilPourLeJoueurQuiClique) {
     Jeu().pendule.trait = CoteGauche;
     Action("Conseil1").trigger();
     Attend();
-    EXPECT_TRUE(Etat().startsWith("Conseil de Gusmir pour le joueur droit : "))
+    EXPECT_TRUE(Etat().startsWith("Conseil de Maitre pour le joueur droit : "))
         << Etat().toStdString();
 }
 
@@ -245,7 +250,7 @@ TEST_F(Fenetre, ConseilPendantUneSuiteDeSauts) {
         Action("Conseil1").trigger();
         Attend();
         const QString etat = Etat();
-        const QString tete = "Conseil de Gusmir pour le joueur gauche : ";
+        const QString tete = "Conseil de Maitre pour le joueur gauche : ";
         ASSERT_TRUE(etat.startsWith(tete)) << etat.toStdString();
         const QString coup = etat.mid(tete.size());
         if (c.texte) {
@@ -271,9 +276,9 @@ TEST_F(Fenetre, ConseilPendantUneSuiteDeSauts) {
     }
 }
 
-// Gusmir's chains may pass over column 1 or 19; a human's ends there. Where Gusmir's choice is a
-// chain a human cannot make, the hint is a move a human can make, and not the landing on
-// column 1 that loses at once.
+// The computer kinds' chains may pass over column 1 or 19 (Gusmir's best move here does); a
+// human's ends there. The hint is a move a human can make, and not the landing on column 1 that
+// loses at once.
 TEST(Conseil, UnCoupQueLHumainPeutJouer) {
     // The ball on column 3, row 10: diagonally over a man it lands on column 1 (the right side
     // wins), from there back to column 3, then along row 14 to column 19 (the left side wins).

@@ -1,5 +1,6 @@
 #include "ControlesFenetre.h"
 
+#include <QActionGroup>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "ImageControle.h"
 
@@ -109,6 +111,22 @@ constexpr EntreeMenu EntreesParties[] = {
     {"Coup suivant", "CoupSuivant1", &ControlesFenetre::CoupSuivant1, "Ctrl+Right"},
     {"Dernier coup", "DernierCoup1", &ControlesFenetre::DernierCoup1, "Ctrl+End"},
 };
+// Maitre, the project's own player: on either side (choosing a kind in a player menu takes it
+// off that side), and its time a move.
+constexpr EntreeMenu EntreesMaitre[] = {
+    {"Maitre joue a gauche", "MaitreGauche1", &ControlesFenetre::MaitreGauche1},
+    {"Maitre joue a droite", "MaitreDroite1", &ControlesFenetre::MaitreDroite1},
+};
+constexpr struct {
+    const char* legende;
+    const char* nom;
+    double secondes;
+} TempsMaitre[] = {
+    {"1 seconde par coup", "MaitreUneSeconde1", 1},
+    {"3 secondes par coup", "MaitreTroisSecondes1", 3},
+    {"10 secondes par coup", "MaitreDixSecondes1", 10},
+};
+static_assert(std::size(TempsMaitre) == std::extent_v<decltype(ControlesFenetre::MaitreSecondes1)>);
 constexpr EntreeMenu EntreesAide[] = {
     {"Regles du jeu", "Regles1", &ControlesFenetre::Regles1, "F1"},
     {"A propos de Brandovel", "APropos1", &ControlesFenetre::APropos1},
@@ -128,6 +146,7 @@ constexpr MenuFenetre Menus[] = {
     {"Parametres", "Parametres1", EntreesParametres},
     {"Coup", "Coup1", EntreesCoup},
     {"Parties", "Parties1", EntreesParties},
+    {"Maitre", "Maitre1", EntreesMaitre},
     {"Aide", "Aide1", EntreesAide},
 };
 
@@ -166,6 +185,19 @@ void ConstruireMenus(QMainWindow& fenetre, ControlesFenetre& c) {
             c.EntreesJoueurs[m.cote][type] = a;
         }
     }
+    c.MaitreGauche1->setCheckable(true);
+    c.MaitreDroite1->setCheckable(true);
+    QMenu* maitre = barre->findChild<QMenu*>("Maitre1");
+    maitre->addSeparator();
+    auto* temps = new QActionGroup(maitre);
+    for (std::size_t i = 0; i < std::size(TempsMaitre); ++i) {
+        QAction* a = NouvelleEntree(maitre, TempsMaitre[i].legende, TempsMaitre[i].nom);
+        a->setCheckable(true);
+        a->setData(TempsMaitre[i].secondes);
+        temps->addAction(a);
+        c.MaitreSecondes1[i] = a;
+    }
+    c.MaitreSecondes1[0]->setChecked(true);
     c.EntreesJoueurs[CoteGauche][Humain]->setChecked(true);
     c.EntreesJoueurs[CoteDroit][Introspect]->setChecked(true);
     c.Son1->setCheckable(true); // choosing it turns its check mark over

@@ -45,6 +45,9 @@ struct ControlesFenetre {
     QAction* CoupPrecedent1;
     QAction* CoupSuivant1;
     QAction* DernierCoup1;
+    QAction* MaitreGauche1; // Maitre: a menu of its own, beside the roster's
+    QAction* MaitreDroite1;
+    QAction* MaitreSecondes1[3]; // its time a move: 1, 3 or 10 seconds
     QAction* Regles1;
     QAction* APropos1;
     QFileDialog* OpenDialog1;

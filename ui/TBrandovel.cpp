@@ -86,8 +86,8 @@ void TBrandovel::EmettreBip() {
 }
 
 void TBrandovel::AfficherNomsJoueurs() {
-    Legende(c_.NomJoueurGauche, QString::fromLatin1(NomsJoueurs[partie_.joueurGauche]));
-    Legende(c_.NomJoueurDroit, QString::fromLatin1(NomsJoueurs[partie_.joueurDroit]));
+    Legende(c_.NomJoueurGauche, QString::fromLatin1(NomJoueur(partie_.joueurGauche)));
+    Legende(c_.NomJoueurDroit, QString::fromLatin1(NomJoueur(partie_.joueurDroit)));
 }
 
 void TBrandovel::AfficherScores(const ResultatsTournoi& resultats) {

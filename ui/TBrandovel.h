@@ -65,7 +65,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     void ButClicke(void (*clic)(Partie&, Affichage&));
     void NouveauClickBouton();
     void CoupTermineClickBouton();
-    void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries
+    void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries, and Maitre's
     void Quitter1Click();
     void LancerPartieClickBouton();
     void ActiverTournoiClickMenu();

@@ -134,6 +134,14 @@ void TBrandovel::Relier() {
         for (int32_t type = 0; type < NOMBRE_TYPES; ++type)
             connect(c_.EntreesJoueurs[cote][type], &QAction::triggered, this,
                     [this, cote, type] { JoueurClick(cote, type); });
+    // Maitre's side entries: checked, Maitre plays there; unchecked, a human does.
+    connect(c_.MaitreGauche1, &QAction::triggered, this,
+            [this](bool oui) { JoueurClick(CoteGauche, oui ? TypeMaitre : Humain); });
+    connect(c_.MaitreDroite1, &QAction::triggered, this,
+            [this](bool oui) { JoueurClick(CoteDroit, oui ? TypeMaitre : Humain); });
+    for (QAction* a : c_.MaitreSecondes1)
+        connect(a, &QAction::triggered, this,
+                [this, a] { partie_.budgetMaitre.secondes = a->data().toDouble(); });
 }
 
 // ---- the game's own controls ----
@@ -227,6 +235,7 @@ void TBrandovel::JoueurClick(int32_t cote, int32_t type) {
     AfficherNomsJoueurs();
     for (int32_t k = 0; k < NOMBRE_TYPES; ++k)
         c_.EntreesJoueurs[cote][k]->setChecked(k == type);
+    (cote == CoteGauche ? c_.MaitreGauche1 : c_.MaitreDroite1)->setChecked(type == TypeMaitre);
 }
 
 // One way out: the window's close, as the window system's close button does.
@@ -247,7 +256,7 @@ void TBrandovel::LancerPartieClickBouton() {
         historique_.Effacer();
     partieMachines_ = deuxMachines;
     // Either run begins with the left side's move.
-    Lancer(std::move(travail), QString("%1 reflechit...").arg(NomsJoueurs[partie_.joueurGauche]));
+    Lancer(std::move(travail), QString("%1 reflechit...").arg(NomJoueur(partie_.joueurGauche)));
 }
 
 void TBrandovel::ActiverTournoiClickMenu() {
@@ -395,7 +404,7 @@ void TBrandovel::ConseilClick() {
         etatFinal_ = TexteConseil(conseiller.Cote(), c);
     };
     Lancer(std::make_unique<ConseilFenetre>(partie_, std::move(montrer)),
-           QString("Conseil : %1 reflechit...").arg(NomsJoueurs[JOUEUR_CONSEIL]));
+           QString("Conseil : %1 reflechit...").arg(NomJoueur(JOUEUR_CONSEIL)));
 }
 
 void TBrandovel::ReglesClick() {

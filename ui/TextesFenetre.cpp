@@ -10,7 +10,7 @@
 namespace {
 
 QString Nom(int32_t type) {
-    return QString::fromLatin1(NomsJoueurs[type]);
+    return QString::fromLatin1(NomJoueur(type));
 }
 
 QString NomCote(int32_t cote) {

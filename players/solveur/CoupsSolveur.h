@@ -19,8 +19,6 @@
 #include "Damier.h"
 #include "Notation.h"
 
-enum class RegleChaines { Humain, Ordinateur };
-
 struct SuccesseurSolveur {
     Damier d;
     CoupNote coup; // as the console writes it (Notation.h)

@@ -1,0 +1,69 @@
+#include <chrono>
+#include <string>
+
+#include "Maitre.h"
+#include "PositionTexte.h"
+#include "SuiteBench.h"
+
+namespace {
+
+// FNV-1a, as the roster's part hashes its answers.
+void Mot(uint64_t& h, uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        h ^= (v >> (8 * i)) & 0xFFu;
+        h *= 1099511628211ull;
+    }
+}
+
+double Depuis(std::chrono::steady_clock::time_point debut) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+} // namespace
+
+bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre,
+                      BilanMaitre& bilan) {
+    // The node budget's part: one thread, a fresh player per search, so each answer depends on
+    // its position alone.
+    bilan = {};
+    bilan.signature = 1469598103934665603ull;
+    double secondes = 0;
+    for (int32_t i = 0; i < nombre; ++i)
+        for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+            Maitre maitre;
+            ReglagesMaitre r;
+            r.noeuds = NOEUDS_BENCH_MAITRE;
+            const auto debut = std::chrono::steady_clock::now();
+            const AvisMaitre a = maitre.Jouer(positions[i], cote, r);
+            secondes += Depuis(debut);
+            bilan.noeuds += a.reponse.noeuds;
+            Mot(bilan.signature, static_cast<uint32_t>(a.reponse.valeur));
+            for (const uint32_t w : a.reponse.choisi.w)
+                Mot(bilan.signature, w);
+        }
+    std::fprintf(sortie, "maitre nodes-budget %llu searches %d nodes %llu seconds %.3f nps %.0f\n",
+                 static_cast<unsigned long long>(NOEUDS_BENCH_MAITRE), 2 * nombre,
+                 static_cast<unsigned long long>(bilan.noeuds), secondes,
+                 secondes > 0 ? bilan.noeuds / secondes : 0);
+    // The time budget's part: the nodes one and two threads search in the same time.
+    double nps[3] = {0, 0, 0};
+    for (int32_t fils = 1; fils <= 2; ++fils) {
+        uint64_t noeuds = 0;
+        double duree = 0;
+        for (int32_t i = 0; i < nombre; ++i) {
+            Maitre maitre;
+            ReglagesMaitre r;
+            r.secondes = SECONDES_BENCH_MAITRE;
+            r.fils = fils;
+            const auto debut = std::chrono::steady_clock::now();
+            noeuds += maitre.Jouer(positions[i], CoteGauche, r).reponse.noeuds;
+            duree += Depuis(debut);
+        }
+        nps[fils] = duree > 0 ? noeuds / duree : 0;
+        std::fprintf(
+            sortie, "maitre threads %d seconds-a-move %.2f nodes %llu seconds %.3f nps %.0f\n",
+            fils, SECONDES_BENCH_MAITRE, static_cast<unsigned long long>(noeuds), duree, nps[fils]);
+    }
+    std::fprintf(sortie, "maitre two-thread speedup %.2f\n", nps[1] > 0 ? nps[2] / nps[1] : 0);
+    return true;
+}
