@@ -16,6 +16,7 @@ struct OptionsAnalyse {
     std::string joueur; // empty: the strongest kind
     std::string cote;
     std::string fichier;
+    std::string chaines = "computer";
     int32_t profondeur = 0;
     double secondes = 0;
     bool json = false;
@@ -68,6 +69,7 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     }
     const bool chrono = o.secondes > 0;
     analyse::Limites limites;
+    limites.chainesHumaines = o.chaines == "human";
     if (chrono) {
         limites.duree = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(o.secondes));
@@ -75,6 +77,10 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     } else {
         limites.profondeur = o.profondeur;
     }
+    if (o.json)
+        std::printf("{\"chains\":\"%s\"}\n", o.chaines.c_str());
+    else
+        std::printf("chains %s\n", o.chaines.c_str());
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
     analyseur->Analyser(d, cote, type, limites, [&](const analyse::Iteration& it) {
@@ -101,6 +107,10 @@ void AjouterCommandeAnalyse(CLI::App& app, int& statut) {
                      NomsJoueurs[JoueurLePlusFort] + ", the tournament's best)",
                  false);
     OptionCote(cAnalyse, analyse->cote, "side the player is on: left or right");
+    OptionChaines(cAnalyse, analyse->chaines,
+                  "where a chain of jumps may stop: computer (default; it may pass over column 1 "
+                  "or 19, as the computer players' moves do) or human (a landing on them ends it, "
+                  "as at the board)");
     CLI::Option* oProfondeur =
         OptionNombre(cAnalyse, "--depth", analyse->profondeur, "deepen up to this depth", 1,
                      analyse::PROFONDEUR_ANALYSE_MAX);

@@ -277,3 +277,58 @@ TEST(Analyse, EcheanceLueDansUneProfondeur) {
     // The start, then after each depth: anything beyond was read during a search.
     EXPECT_GT(*lectures, 1 + static_cast<int64_t>(its.size()));
 }
+
+// Under the human's chain rule each move of every line is one a human can click: a chain that
+// lands on column 1 or 19 ends there, and every move replays by the rules. On the board
+// below the kinds' own chains pass over column 1 to win at once; a human's cannot.
+TEST(Analyse, ChainesHumainesFinissentAuBord) {
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    const auto humaine = [&](const Damier& p, int32_t cote, int32_t type, int32_t profondeur) {
+        analyse::Limites limites{profondeur};
+        limites.chainesHumaines = true;
+        return Analyse(*analyseur, p, cote, type, limites);
+    };
+    int32_t chainesVues = 0;
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < f.rapide; ++i) {
+            const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
+            for (const int32_t type : {Tulvane, Gusmir, Introspect})
+                for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                    if (!SaitChercherRapide({p, cote, type}) || Gagnant(p) != 0) continue;
+                    const std::string quoi = std::string(f.nom) + " #" + std::to_string(i) + ", " +
+                                             NomsJoueurs[type] + " side " + std::to_string(cote);
+                    const auto its = humaine(p, cote, type, FicheDe(type).profondeur);
+                    ASSERT_FALSE(its.empty()) << quoi;
+                    for (const analyse::Iteration& it : its) {
+                        Damier q = p;
+                        for (const CoupNote& coup : it.ligne) {
+                            ASSERT_TRUE(Rejouer(q, coup)) << quoi << ": " << TexteCoup(coup);
+                            for (std::size_t j = 1; j + 1 < coup.chemin.size(); ++j) {
+                                ++chainesVues;
+                                ASSERT_EQ(GagnantSelonBalle(coup.chemin[j]), 0)
+                                    << quoi << " depth " << it.profondeur << ": '"
+                                    << TexteCoup(coup) << "' goes on from column 1 or 19";
+                            }
+                        }
+                    }
+                }
+        }
+    EXPECT_GT(chainesVues, 0) << "no line held a chain of two jumps: the test proves little";
+
+    // Left to move, the ball on (3, 10); men on (2, 10), (2, 11) and along row 12 from column 4
+    // to 18: over (2, 11) the ball lands on column 1, and only a chain that goes on wins.
+    std::vector<int32_t> hommes = {XY(2, 10), XY(2, 11)};
+    for (int32_t x = 4; x <= 18; ++x)
+        hommes.push_back(XY(x, 12));
+    Damier p = Position(XY(3, 10));
+    for (const int32_t k : hommes)
+        MettreCase(p, k, Pierre);
+    const auto ordinateur = Analyse(*analyseur, p, CoteGauche, Gusmir, 1);
+    ASSERT_EQ(ordinateur.size(), 1u);
+    EXPECT_EQ(ordinateur[0].valeur, VICTOIRE);
+    const auto humain = humaine(p, CoteGauche, Gusmir, 2);
+    ASSERT_EQ(humain.size(), 2u);
+    EXPECT_LT(humain[0].valeur, VICTOIRE);
+    EXPECT_EQ(humain[1].valeur, -VICTOIRE) << "every move loses: a jump lands on column 1, and "
+                                              "after a man the right side jumps there";
+}

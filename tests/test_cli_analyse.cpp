@@ -33,6 +33,14 @@ std::string Encombre() {
     return Plateau(lignes);
 }
 
+// The lines of an analysis after its heading, the chain rule it follows.
+std::vector<std::string> SansEnTete(const std::string& sortie) {
+    std::vector<std::string> lignes = Lignes(sortie);
+    if (!lignes.empty() && lignes[0].find("chains") != std::string::npos)
+        lignes.erase(lignes.begin());
+    return lignes;
+}
+
 // A line of the analysis without the seconds it reports: the rest is the same on any machine.
 std::string SansSecondes(const std::string& ligne) {
     return std::regex_replace(ligne, std::regex(R"( seconds [0-9.]+|,"seconds":[0-9.]+)"), "");
@@ -70,7 +78,10 @@ TEST_F(Cli, AnalyseProfondeurParProfondeur) {
                                k.entree ? k.position : "");
         ASSERT_EQ(s.code, 0) << s.err;
         EXPECT_EQ(s.err, "");
-        const std::vector<std::string> lignes = Lignes(s.out);
+        std::vector<std::string> lignes = Lignes(s.out);
+        ASSERT_FALSE(lignes.empty());
+        EXPECT_EQ(lignes[0], k.json ? "{\"chains\":\"computer\"}" : "chains computer");
+        lignes.erase(lignes.begin());
         ASSERT_EQ(static_cast<int>(lignes.size()), depth + 1) << s.out;
         std::string premierCoup;
         for (int d = 1; d <= depth; ++d) {
@@ -136,7 +147,7 @@ TEST_F(Cli, AnalyseDansLeTemps) {
         const Sortie s = Lance(commun + "--time " + c.budget + " " + fichier);
         ASSERT_EQ(s.code, 0) << s.err;
         EXPECT_EQ(s.err, "");
-        const std::vector<std::string> lignes = Lignes(s.out);
+        const std::vector<std::string> lignes = SansEnTete(s.out);
         ASSERT_GE(lignes.size(), c.auMoins + 1) << s.out;
         const std::size_t profondeurs = lignes.size() - 1;
         // Tulvane on a crowded board: the budget, not the deepest analysis (35), ends it.
@@ -148,7 +159,7 @@ TEST_F(Cli, AnalyseDansLeTemps) {
         const Sortie attendue =
             Lance(commun + "--depth " + std::to_string(profondeurs) + " " + fichier);
         ASSERT_EQ(attendue.code, 0) << attendue.err;
-        const std::vector<std::string> attendues = Lignes(attendue.out);
+        const std::vector<std::string> attendues = SansEnTete(attendue.out);
         ASSERT_EQ(attendues.size(), lignes.size()) << attendue.out;
         double avant = 0;
         for (std::size_t d = 0; d < profondeurs; ++d) {
@@ -169,7 +180,7 @@ TEST_F(Cli, AnalyseDansLeTemps) {
         devant += y == 10 ? Rangee(17, 18) : Rangee(0, 0);
     const Sortie gain = Lance("analyse --side left --time 60 --json -", Plateau(devant));
     ASSERT_EQ(gain.code, 0) << gain.err;
-    const std::vector<std::string> lignes = Lignes(gain.out);
+    const std::vector<std::string> lignes = SansEnTete(gain.out);
     ASSERT_EQ(lignes.size(), 2u) << gain.out;
     EXPECT_EQ(lignes[0].rfind("{\"depth\":1,\"value\":1000000,\"win_in\":1,", 0), 0u) << lignes[0];
     EXPECT_NE(lignes[0].find(",\"line\":[\"ball 187-189\"]}"), std::string::npos) << lignes[0];
@@ -273,6 +284,38 @@ TEST_F(Cli, SolveRegleDesChaines) {
     EXPECT_EQ(ordinateur.out, "chains computer\nwin in 1\nline ball 173-171-211-227\nproof 1\n");
 
     const Sortie faux = Lance("solve --side left --chains robot " + p.string());
+    EXPECT_EQ(faux.code, 2);
+    EXPECT_EQ(faux.out, "");
+    EXPECT_NE(faux.err.find("unknown chain rule 'robot' (human or computer)"), std::string::npos)
+        << faux.err;
+}
+
+// analyse follows the computer players' chain rule unless told, says which it follows first,
+// and under the human's rule stops a chain on column 1: the win through it is gone.
+TEST_F(Cli, AnalyseRegleDesChaines) {
+    const fs::path p = Ecrit("colonne-un.korv", ParLaColonneUn());
+    const std::string commun = "analyse --side left --depth 2 ";
+    const Sortie defaut = Lance(commun + p.string());
+    ASSERT_EQ(defaut.code, 0) << defaut.err;
+    const std::vector<std::string> lignes = Lignes(defaut.out);
+    ASSERT_GE(lignes.size(), 2u) << defaut.out;
+    EXPECT_EQ(lignes[0], "chains computer");
+    EXPECT_TRUE(std::regex_search(lignes[1], std::regex("^depth 1 value win-in "))) << lignes[1];
+    EXPECT_NE(lignes[1].find(" line ball 173-171-211-227"), std::string::npos) << lignes[1];
+    EXPECT_EQ(SansSecondes(Lance(commun + "--chains computer " + p.string()).out),
+              SansSecondes(defaut.out));
+
+    const Sortie humain = Lance(commun + "--chains human " + p.string());
+    ASSERT_EQ(humain.code, 0) << humain.err;
+    EXPECT_EQ(humain.out.rfind("chains human\ndepth 1 value ", 0), 0u) << humain.out;
+    EXPECT_EQ(humain.out.find("173-171-"), std::string::npos) << humain.out;
+    EXPECT_EQ(humain.out.find("win"), std::string::npos) << humain.out;
+    EXPECT_NE(humain.out.find("\ndepth 2 value loss-in "), std::string::npos) << humain.out;
+
+    const Sortie json = Lance(commun + "--chains human --json " + p.string());
+    EXPECT_EQ(json.out.rfind("{\"chains\":\"human\"}\n{\"depth\":1,", 0), 0u) << json.out;
+
+    const Sortie faux = Lance(commun + "--chains robot " + p.string());
     EXPECT_EQ(faux.code, 2);
     EXPECT_EQ(faux.out, "");
     EXPECT_NE(faux.err.find("unknown chain rule 'robot' (human or computer)"), std::string::npos)

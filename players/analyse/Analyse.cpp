@@ -23,6 +23,7 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
     const bool chrono = limites.duree > std::chrono::steady_clock::duration::zero();
     const Instant echeance = debut + limites.duree;
     rapide::Recherche& recherche = *recherche_;
+    recherche.ChainesHumaines(limites.chainesHumaines);
     // The first depth is exempt from the deadline (a few milliseconds at most): an analysis
     // always gives a move, however short its budget.
     recherche.PreparerApprofondissement(p, cote, type, limites.arret, nullptr, echeance);

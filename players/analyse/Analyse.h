@@ -48,6 +48,9 @@ struct Limites {
     // End at the first depth that proves a win or a loss: a deeper search would only find the
     // same outcome again.
     bool arreterSiDecidee = false;
+    // Chains end on a landing on column 1 or 19, as a human's clicks make them; otherwise they
+    // pass over, as the kind's own moves do (and its search's answers are the kind's).
+    bool chainesHumaines = false;
 };
 
 class Analyseur {
