@@ -1,7 +1,9 @@
 // analyse: one kind's search deepened depth by depth, each completed depth printed as it ends.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Analyse.h"
@@ -9,6 +11,7 @@
 #include "Commandes.h"
 #include "Console.h"
 #include "Notation.h"
+#include "Solveur.h"
 
 namespace {
 
@@ -22,9 +25,23 @@ struct OptionsAnalyse {
     bool json = false;
 };
 
+// A decided value's word and number: proven over every move, the line's length in whole moves
+// (the winner's, the last one winning); otherwise the kind's view, with the first depth of its
+// search that found it.
+struct Issue {
+    const char* mot; // as text; JSON writes it with an underscore
+    int32_t nombre;
+};
+Issue IssueDe(const analyse::Iteration& it) {
+    const bool gain = it.valeur > 0;
+    if (it.pliesProuves > 0) return {gain ? "win-in" : "loss-in", (it.pliesProuves + 1) / 2};
+    return {gain ? "kind-win" : "kind-loss", it.decideeEn};
+}
+
 std::string ValeurTexte(const analyse::Iteration& it) {
     if (it.decideeEn == 0) return std::to_string(it.valeur);
-    return (it.valeur > 0 ? "win-in " : "loss-in ") + std::to_string(it.decideeEn);
+    const Issue issue = IssueDe(it);
+    return issue.mot + (' ' + std::to_string(issue.nombre));
 }
 
 std::string LigneTexte(const analyse::Iteration& it) {
@@ -42,9 +59,11 @@ std::string LigneTexte(const analyse::Iteration& it) {
 std::string LigneJson(const analyse::Iteration& it) {
     std::string texte =
         "{\"depth\":" + std::to_string(it.profondeur) + ",\"value\":" + std::to_string(it.valeur);
-    if (it.decideeEn != 0)
-        texte += std::string(it.valeur > 0 ? ",\"win_in\":" : ",\"loss_in\":") +
-                 std::to_string(it.decideeEn);
+    if (it.decideeEn != 0) {
+        std::string mot = IssueDe(it).mot;
+        mot[mot.find('-')] = '_';
+        texte += ",\"" + mot + "\":" + std::to_string(IssueDe(it).nombre);
+    }
     char secondes[48];
     std::snprintf(secondes, sizeof secondes, ",\"seconds\":%.3f", it.secondes);
     texte += ",\"nodes\":" + std::to_string(it.noeuds) + secondes + ",\"line\":[";
@@ -52,6 +71,47 @@ std::string LigneJson(const analyse::Iteration& it) {
         texte += (i > 0 ? ",\"" : "\"") + TexteCoup(it.ligne[i]) + '"';
     return texte + "]}\n";
 }
+
+// The solver's word on a decided value, asked once an analysis (its answer does not depend on
+// the depth) within a small budget, under the analysis's chain rule: where it proves the same
+// outcome over every move, the value is kept as proven with the proof's line.
+class Juge {
+  public:
+    Juge(const Damier& racine, int32_t cote, RegleChaines regle) : racine_(racine), cote_(cote) {
+        reglages_.noeudsMax = NOEUDS;
+        reglages_.pliesMax = PLIES;
+        reglages_.chaines = regle;
+    }
+
+    bool operator()(analyse::Iteration& it, const std::function<bool()>& arretee) {
+        if (it.decideeEn == 0) return true;
+        if (!preuve_) {
+            if (!solveur_) solveur_ = std::make_unique<Solveur>(reglages_);
+            solveur_->SurAvancement([&](const Avancement&) {
+                if (arretee()) solveur_->Arreter(Arret::Temps);
+            });
+            ResultatPreuve r = solveur_->Resoudre(racine_, cote_);
+            if (r.arret == Arret::Temps) return false; // given up: asked again at the next depth
+            preuve_ = std::move(r);
+        }
+        if (preuve_->verdict == (it.valeur > 0 ? Verdict::Gain : Verdict::Perte)) {
+            it.pliesProuves = preuve_->plies;
+            it.ligne = preuve_->ligne;
+        }
+        return true;
+    }
+
+  private:
+    // About a second's proof on a board of a hundred men, a tenth of it on a sparse one.
+    static constexpr uint64_t NOEUDS = 20'000;
+    static constexpr int32_t PLIES = 9;
+
+    Damier racine_;
+    int32_t cote_;
+    ReglagesSolveur reglages_;
+    std::unique_ptr<Solveur> solveur_;
+    std::optional<ResultatPreuve> preuve_;
+};
 
 // One line per completed depth, then the best move of the last one. With a time limit the depth
 // the deadline interrupts is never printed.
@@ -70,6 +130,10 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     const bool chrono = o.secondes > 0;
     analyse::Limites limites;
     limites.chainesHumaines = o.chaines == "human";
+    Juge juge(d, cote, limites.chainesHumaines ? RegleChaines::Humain : RegleChaines::Ordinateur);
+    limites.verifier = [&juge](analyse::Iteration& it, const std::function<bool()>& arretee) {
+        return juge(it, arretee);
+    };
     if (chrono) {
         limites.duree = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(o.secondes));
@@ -78,9 +142,10 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
         limites.profondeur = o.profondeur;
     }
     if (o.json)
-        std::printf("{\"chains\":\"%s\"}\n", o.chaines.c_str());
+        std::printf("{\"chains\":\"%s\"}\n{\"player\":\"%s\"}\n", o.chaines.c_str(),
+                    NomsJoueurs[type]);
     else
-        std::printf("chains %s\n", o.chaines.c_str());
+        std::printf("chains %s\nplayer %s\n", o.chaines.c_str(), NomsJoueurs[type]);
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
     analyseur->Analyser(d, cote, type, limites, [&](const analyse::Iteration& it) {

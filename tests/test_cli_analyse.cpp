@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,14 @@ std::string Encombre() {
     return Plateau(lignes);
 }
 
-// The lines of an analysis after its heading, the chain rule it follows.
+// The lines of an analysis after its heading: the chain rule it follows and the kind.
 std::vector<std::string> SansEnTete(const std::string& sortie) {
     std::vector<std::string> lignes = Lignes(sortie);
-    if (!lignes.empty() && lignes[0].find("chains") != std::string::npos)
-        lignes.erase(lignes.begin());
+    const auto premiere = [&lignes](const char* mot) {
+        return !lignes.empty() && lignes[0].find(mot) != std::string::npos;
+    };
+    if (premiere("chains")) lignes.erase(lignes.begin());
+    if (premiere("player")) lignes.erase(lignes.begin());
     return lignes;
 }
 
@@ -52,20 +56,21 @@ std::string SansSecondes(const std::string& ligne) {
 // own depth the value is search's. From a file and from standard input, as text and as JSON.
 TEST_F(Cli, AnalyseProfondeurParProfondeur) {
     const struct {
-        const char* nom;
+        const char* cas;
         std::string joueur, cote;
         std::string position;
         bool entree; // from standard input
         bool json;
-        int depth; // the kind's own, where the value is search's
+        int depth;       // the kind's own, where the value is search's
+        std::string nom; // as the heading names it
     } cas[] = {
-        {"Dorvel, a file", "Dorvel", "left", Position(14), false, false, 4},
-        {"Tulvane, standard input", "tulvane", "right", Position(11), true, false, 4},
-        {"Welkamp, JSON", "5", "left", Position(12), false, true, 4},
-        {"Gusmir, standard input, JSON", "Gusmir", "right", Position(9), true, true, 6},
+        {"Dorvel, a file", "Dorvel", "left", Position(14), false, false, 4, "Dorvel"},
+        {"Tulvane, standard input", "tulvane", "right", Position(11), true, false, 4, "Tulvane"},
+        {"Welkamp, JSON", "5", "left", Position(12), false, true, 4, "Welkamp"},
+        {"Gusmir, standard input, JSON", "Gusmir", "right", Position(9), true, true, 6, "Gusmir"},
     };
     for (const auto& k : cas) {
-        SCOPED_TRACE(k.nom);
+        SCOPED_TRACE(k.cas);
         const std::string fichier = Ecrit("p.korv", k.position).string();
         const std::string source = k.entree ? "-" : fichier;
         const std::string commun = "--player " + k.joueur + " --side " + k.cote + " ";
@@ -80,8 +85,10 @@ TEST_F(Cli, AnalyseProfondeurParProfondeur) {
         EXPECT_EQ(s.err, "");
         std::vector<std::string> lignes = Lignes(s.out);
         ASSERT_FALSE(lignes.empty());
+        ASSERT_GE(lignes.size(), 2u);
         EXPECT_EQ(lignes[0], k.json ? "{\"chains\":\"computer\"}" : "chains computer");
-        lignes.erase(lignes.begin());
+        EXPECT_EQ(lignes[1], k.json ? "{\"player\":\"" + k.nom + "\"}" : "player " + k.nom);
+        lignes.erase(lignes.begin(), lignes.begin() + 2);
         ASSERT_EQ(static_cast<int>(lignes.size()), depth + 1) << s.out;
         std::string premierCoup;
         for (int d = 1; d <= depth; ++d) {
@@ -298,28 +305,129 @@ TEST_F(Cli, AnalyseRegleDesChaines) {
     const Sortie defaut = Lance(commun + p.string());
     ASSERT_EQ(defaut.code, 0) << defaut.err;
     const std::vector<std::string> lignes = Lignes(defaut.out);
-    ASSERT_GE(lignes.size(), 2u) << defaut.out;
+    ASSERT_GE(lignes.size(), 3u) << defaut.out;
     EXPECT_EQ(lignes[0], "chains computer");
-    EXPECT_TRUE(std::regex_search(lignes[1], std::regex("^depth 1 value win-in "))) << lignes[1];
-    EXPECT_NE(lignes[1].find(" line ball 173-171-211-227"), std::string::npos) << lignes[1];
+    EXPECT_EQ(lignes[1], "player Gusmir");
+    EXPECT_TRUE(std::regex_search(lignes[2], std::regex("^depth 1 value win-in "))) << lignes[2];
+    EXPECT_NE(lignes[2].find(" line ball 173-171-211-227"), std::string::npos) << lignes[2];
     EXPECT_EQ(SansSecondes(Lance(commun + "--chains computer " + p.string()).out),
               SansSecondes(defaut.out));
 
     const Sortie humain = Lance(commun + "--chains human " + p.string());
     ASSERT_EQ(humain.code, 0) << humain.err;
-    EXPECT_EQ(humain.out.rfind("chains human\ndepth 1 value ", 0), 0u) << humain.out;
+    EXPECT_EQ(humain.out.rfind("chains human\nplayer Gusmir\ndepth 1 value ", 0), 0u) << humain.out;
     EXPECT_EQ(humain.out.find("173-171-"), std::string::npos) << humain.out;
     EXPECT_EQ(humain.out.find("win"), std::string::npos) << humain.out;
     EXPECT_NE(humain.out.find("\ndepth 2 value loss-in "), std::string::npos) << humain.out;
 
     const Sortie json = Lance(commun + "--chains human --json " + p.string());
-    EXPECT_EQ(json.out.rfind("{\"chains\":\"human\"}\n{\"depth\":1,", 0), 0u) << json.out;
+    EXPECT_EQ(json.out.rfind("{\"chains\":\"human\"}\n{\"player\":\"Gusmir\"}\n{\"depth\":1,", 0),
+              0u)
+        << json.out;
 
     const Sortie faux = Lance(commun + "--chains robot " + p.string());
     EXPECT_EQ(faux.code, 2);
     EXPECT_EQ(faux.out, "");
     EXPECT_NE(faux.err.find("unknown chain rule 'robot' (human or computer)"), std::string::npos)
         << faux.err;
+}
+
+namespace {
+
+// solve's verdict as analyse writes a proven one: "win-in k" or "loss-in k", k the line's length
+// in whole moves, and the line.
+std::string VerdictDeSolve(const std::string& sortie) {
+    std::smatch m;
+    if (!std::regex_search(sortie, m, std::regex("\n(win|loss) in ([0-9]+)\nline ([^\n]*)\n")))
+        return "none";
+    return m[1].str() + "-in " + std::to_string((std::stoi(m[2].str()) + 1) / 2) + " line " +
+           m[3].str();
+}
+
+// A depth's value and line from analyse's text, without nodes and seconds.
+std::string ValeurEtLigne(const std::string& ligne) {
+    std::smatch m;
+    if (!std::regex_search(ligne, m, std::regex(" value ([^ ]+(?: [0-9]+)?) nodes .* (line.*)$")))
+        return ligne;
+    return m[1].str() + " " + m[2].str();
+}
+
+} // namespace
+
+// Left to move, the ball on (3, 5) over men on (3, 6) and (3, 7): a jump lands on (3, 8), from
+// which the man on (2, 7) sends the ball onto column 1. Gusmir places its one man ahead of the
+// ball or jumps, and sees the loss; a man on (3, 8) stops that jump and opens two lines of men to
+// column 19 (rows 11 and 13), and wins.
+std::string PerteEnVueGainProuve() {
+    std::string lignes;
+    for (int y = 1; y <= 19; ++y) {
+        std::string l = "| ";
+        for (int x = 1; x <= 19; ++x) {
+            const bool homme = (x == 3 && (y == 6 || y == 7 || y == 10 || y == 12)) ||
+                               (x == 2 && y == 7) || (x == 4 && y == 10) ||
+                               (y == 11 && x >= 6 && x % 2 == 0) ||
+                               (y == 13 && x >= 4 && x % 2 == 0);
+            l += x == 3 && y == 5 ? "@ " : homme ? "O " : "+ ";
+        }
+        lignes += l + "| \n";
+    }
+    return Plateau(lignes);
+}
+
+// A won or lost value is printed as decided only when the solver proves it over every move,
+// under the chain rule in force: then it is solve's verdict, with solve's line, the number being
+// the line's whole moves. On the board where the two rules disagree each rule's analysis says what
+// solve says under it, at every depth past the kind's first sight of it.
+TEST_F(Cli, AnalyseIssuesProuvees) {
+    const fs::path p = Ecrit("colonne-un.korv", ParLaColonneUn());
+    for (const char* regle : {"computer", "human"}) {
+        SCOPED_TRACE(regle);
+        const std::string chaines = std::string(" --chains ") + regle + " ";
+        const std::string verdict =
+            VerdictDeSolve(Lance("solve --side left" + chaines + p.string()).out);
+        ASSERT_NE(verdict, "none");
+        const Sortie s = Lance("analyse --side left --depth 3" + chaines + p.string());
+        ASSERT_EQ(s.code, 0) << s.err;
+        const std::vector<std::string> lignes = SansEnTete(s.out);
+        ASSERT_EQ(lignes.size(), 4u) << s.out;
+        int decidees = 0;
+        for (std::size_t d = 0; d < 3; ++d) {
+            if (lignes[d].find("-in ") == std::string::npos) continue;
+            ++decidees;
+            EXPECT_EQ(ValeurEtLigne(lignes[d]), verdict) << lignes[d];
+        }
+        EXPECT_GE(decidees, 2) << s.out;
+        std::istringstream coups(verdict.substr(verdict.find(" line ") + 6));
+        std::string sorte, coup;
+        coups >> sorte >> coup;
+        EXPECT_EQ(lignes[3], "best " + sorte + " " + coup);
+    }
+    // Gusmir's narrow moves see a loss where the solver proves a win: its view, named so.
+    const fs::path vue = Ecrit("vue.korv", PerteEnVueGainProuve());
+    EXPECT_EQ(VerdictDeSolve(
+                  Lance("solve --side left --chains computer --max-plies 5 " + vue.string()).out)
+                  .substr(0, 9),
+              "win-in 3 ");
+    const Sortie etroite = Lance("analyse --side left --depth 3 " + vue.string());
+    ASSERT_EQ(etroite.code, 0) << etroite.err;
+    const std::vector<std::string> vues = SansEnTete(etroite.out);
+    ASSERT_EQ(vues.size(), 4u) << etroite.out;
+    for (std::size_t d = 1; d < 3; ++d)
+        EXPECT_EQ(ValeurEtLigne(vues[d]).substr(0, 17), "kind-loss 2 line ") << vues[d];
+    EXPECT_EQ(etroite.out.find("-in "), std::string::npos) << etroite.out;
+    const Sortie etroiteJson = Lance("analyse --side left --depth 2 --json " + vue.string());
+    EXPECT_NE(etroiteJson.out.find("\"depth\":2,\"value\":-1000000,\"kind_loss\":2,"),
+              std::string::npos)
+        << etroiteJson.out;
+
+    // Gusmir's own line at depth 3 starts with a chain that wins only later; the proven value's
+    // line is the win at once.
+    const Sortie json = Lance("analyse --side left --depth 3 --json " + p.string());
+    const std::vector<std::string> lignes = SansEnTete(json.out);
+    ASSERT_EQ(lignes.size(), 4u) << json.out;
+    EXPECT_NE(lignes[2].find("\"win_in\":1,"), std::string::npos) << lignes[2];
+    EXPECT_NE(lignes[2].find("\"line\":[\"ball 173-171-211-227\"]"), std::string::npos)
+        << lignes[2];
 }
 
 // Every command's numbers are read the same way: out of range, not finite or not a number, they

@@ -56,6 +56,14 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
         }
         it.decideeEn = decideeEn;
         it.ligne = recherche.Ligne();
+        if (limites.verifier) {
+            // The first depth is exempt: given up, it is reported as the kind found it.
+            const auto arretee = [&] {
+                return (limites.arret != nullptr && limites.arret->load()) ||
+                       (chrono && montre_() >= echeance);
+            };
+            if (!limites.verifier(it, arretee) && d > 1) return;
+        }
         const Instant fin = montre_();
         it.secondes = std::chrono::duration<double>(fin - debut).count();
         rendre(it);

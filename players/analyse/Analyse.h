@@ -31,6 +31,9 @@ struct Iteration {
     int32_t valeur = 0; // for the side analysed, as the kind's search at that depth gives it
     // When valeur is a win or a loss: the first depth that proved it (see Analyseur::Analyser).
     int32_t decideeEn = 0;
+    // Set by a check (Limites::verifier): the outcome is proven over every move, `ligne` being
+    // the proof's line, this many plies long; 0: the outcome is only the kind's view.
+    int32_t pliesProuves = 0;
     uint64_t noeuds = 0;         // since the analysis began
     double secondes = 0;         // since the analysis began, on the analyser's clock
     std::vector<CoupNote> ligne; // the principal variation, as far as the table gives it
@@ -51,6 +54,11 @@ struct Limites {
     // Chains end on a landing on column 1 or 19, as a human's clicks make them; otherwise they
     // pass over, as the kind's own moves do (and its search's answers are the kind's).
     bool chainesHumaines = false;
+    // Checks each completed depth before it is reported (a decided value against a proof over
+    // every move), and may rewrite it. `arretee()` tells when to give up: the caller's flag, or
+    // past the first depth the deadline. Returns false when it gave up, leaving the iteration as
+    // it was: a depth after the first is then dropped, and the analysis ends.
+    std::function<bool(Iteration&, const std::function<bool()>& arretee)> verifier{};
 };
 
 class Analyseur {
