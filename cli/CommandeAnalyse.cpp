@@ -120,7 +120,8 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     const int32_t type = o.joueur.empty() ? JoueurLePlusFort : TypeDepuisNom(o.joueur);
     Damier d{};
     if (!LitPosition(o.fichier, d)) return EXIT_ERREUR;
-    if (!SaitChercherRapide({d, cote, type})) {
+    const int32_t gagnant = Gagnant(d);
+    if (gagnant == 0 && !SaitChercherRapide({d, cote, type})) {
         std::fprintf(stderr,
                      "brandovel-cli: %s: a stray ball or a cell in no known state: "
                      "only search takes such a position\n",
@@ -146,6 +147,15 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
                     NomsJoueurs[type]);
     else
         std::printf("chains %s\nplayer %s\n", o.chaines.c_str(), NomsJoueurs[type]);
+    // The ball already on a winning column: nothing to analyse, no move to offer.
+    if (gagnant != 0) {
+        const char* nom = gagnant == CoteGauche ? "left" : "right";
+        if (o.json)
+            std::printf("{\"over\":true,\"winner\":\"%s\"}\n{\"best\":null}\n", nom);
+        else
+            std::printf("game over winner %s\nbest none\n", nom);
+        return 0;
+    }
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
     analyseur->Analyser(d, cote, type, limites, [&](const analyse::Iteration& it) {

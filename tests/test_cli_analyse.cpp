@@ -430,6 +430,35 @@ TEST_F(Cli, AnalyseIssuesProuvees) {
         << lignes[2];
 }
 
+// A finished game (the ball on column 1 or 19: a ball in a goal is no position file) is said
+// over, with its winner whichever side is analysed, and no move is offered.
+TEST_F(Cli, AnalysePartieFinie) {
+    const struct {
+        int colonne;
+        const char* gagnant;
+    } cas[] = {{1, "right"}, {19, "left"}};
+    for (const auto& c : cas)
+        for (const char* cote : {"left", "right"})
+            for (const char* budget : {"--depth 3", "--time 1"}) {
+                SCOPED_TRACE(std::to_string(c.colonne) + " " + cote + " " + budget);
+                std::string lignes;
+                for (int y = 1; y <= 19; ++y)
+                    lignes += y == 10 ? Rangee(c.colonne, 10) : Rangee(0, 0);
+                const std::string commun =
+                    std::string("analyse --side ") + cote + " " + budget + " ";
+                const Sortie s = Lance(commun + "-", Plateau(lignes));
+                EXPECT_EQ(s.code, 0) << s.err;
+                EXPECT_EQ(s.err, "");
+                EXPECT_EQ(s.out, std::string("chains computer\nplayer Gusmir\ngame over winner ") +
+                                     c.gagnant + "\nbest none\n");
+                const Sortie json = Lance(commun + "--json -", Plateau(lignes));
+                EXPECT_EQ(json.code, 0) << json.err;
+                EXPECT_EQ(json.out, std::string("{\"chains\":\"computer\"}\n{\"player\":"
+                                                "\"Gusmir\"}\n{\"over\":true,\"winner\":\"") +
+                                        c.gagnant + "\"}\n{\"best\":null}\n");
+            }
+}
+
 // Every command's numbers are read the same way: out of range, not finite or not a number, they
 // are refused with a short message naming the option, and exit status 2.
 TEST_F(Cli, NombresHorsBornesRefuses) {
