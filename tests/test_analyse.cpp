@@ -332,3 +332,125 @@ TEST(Analyse, ChainesHumainesFinissentAuBord) {
     EXPECT_EQ(humain[1].valeur, -VICTOIRE) << "every move loses: a jump lands on column 1, and "
                                               "after a man the right side jumps there";
 }
+
+// Each depth's own nodes and time add up to the analysis's, on a clock of the test's own; and a
+// depth that runs long reports its progress once a second of that clock, with the depth under
+// way and the nodes so far, and only when asked.
+TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
+    // Two rows of men: some hundred thousand nodes by depth 6.
+    std::vector<int32_t> hommes;
+    for (int32_t x = 1; x <= 19; ++x)
+        hommes.insert(hommes.end(), {XY(x, 7), XY(x, 14)});
+    Damier p = Position(XY(10, 10));
+    for (const int32_t k : hommes)
+        MettreCase(p, k, Pierre);
+    for (const bool suivre : {false, true}) {
+        SCOPED_TRACE(suivre);
+        auto lectures = std::make_shared<int64_t>(0);
+        // 0.7 s a reading: the search reads it every 1024 questions, many times in the last depths
+        // here.
+        analyse::Analyseur analyseur(
+            [lectures] { return Instant{} + std::chrono::milliseconds(700 * ++*lectures); });
+        analyse::Limites limites;
+        limites.profondeur = 6;
+        std::vector<analyse::Avancement> avancements;
+        std::vector<std::size_t> terminees; // depths completed at each report
+        std::vector<analyse::Iteration> its;
+        if (suivre)
+            limites.avancement = [&](const analyse::Avancement& a) {
+                avancements.push_back(a);
+                terminees.push_back(its.size());
+            };
+        analyseur.Analyser(p, CoteGauche, Tulvane, limites,
+                           [&its](const analyse::Iteration& it) { its.push_back(it); });
+        ASSERT_EQ(its.size(), static_cast<std::size_t>(limites.profondeur));
+        uint64_t noeuds = 0;
+        double secondes = 0;
+        for (const analyse::Iteration& it : its) {
+            noeuds += it.noeudsProfondeur;
+            secondes += it.secondesProfondeur;
+            EXPECT_EQ(it.noeuds, noeuds) << "depth " << it.profondeur;
+            EXPECT_NEAR(it.secondes, secondes, 1e-9) << "depth " << it.profondeur;
+        }
+        if (!suivre) {
+            EXPECT_TRUE(avancements.empty());
+            continue;
+        }
+        ASSERT_GE(avancements.size(), 2u) << "no depth ran two seconds of this clock ";
+        for (std::size_t i = 0; i < avancements.size(); ++i) {
+            const analyse::Avancement& a = avancements[i];
+            EXPECT_EQ(a.profondeur, static_cast<int32_t>(terminees[i]) + 1);
+            if (i == 0) continue;
+            EXPECT_GE(a.secondes - avancements[i - 1].secondes, 1.0 - 1e-9);
+            EXPECT_GE(a.noeuds, avancements[i - 1].noeuds);
+        }
+        EXPECT_LE(avancements.back().noeuds, its.back().noeuds);
+    }
+}
+
+// With several first moves asked, each depth gives the best's as without them, then the next
+// best ones: other first moves, each line starting with its own, values in order; a move
+// asked on a null window and not searched in full could only be worth no more than the last
+// one kept, which a search of every root move shows.
+TEST(Analyse, PlusieursPremiersCoups) {
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    int32_t comparees = 0;
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < std::min(f.rapide, 2); ++i) {
+            const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
+            for (const int32_t type : {Dorvel, Gusmir}) {
+                if (!SaitChercherRapide({p, CoteGauche, type}) || Gagnant(p) != 0) continue;
+                const std::string quoi =
+                    std::string(f.nom) + " #" + std::to_string(i) + ", " + NomsJoueurs[type];
+                const int32_t profondeur = 3;
+                const auto seules = Analyse(*analyseur, p, CoteGauche, type, profondeur);
+                for (const int32_t k : {3, 1000}) {
+                    analyse::Limites limites{profondeur};
+                    limites.variantes = k;
+                    const auto its = Analyse(*analyseur, p, CoteGauche, type, limites);
+                    ASSERT_EQ(its.size(), seules.size()) << quoi;
+                    for (std::size_t d = 0; d < its.size(); ++d) {
+                        const analyse::Iteration& it = its[d];
+                        EXPECT_EQ(it.valeur, seules[d].valeur) << quoi;
+                        EXPECT_TRUE(it.choisi == seules[d].choisi) << quoi;
+                        if (!it.coup) continue;
+                        ASSERT_LE(static_cast<int32_t>(it.suivantes.size()), k - 1) << quoi;
+                        int32_t avant = it.valeur;
+                        std::vector<Damier> vus = {it.choisi};
+                        for (const analyse::Iteration::Variante& v : it.suivantes) {
+                            EXPECT_LE(v.valeur, avant) << quoi;
+                            avant = v.valeur;
+                            for (const Damier& vu : vus)
+                                EXPECT_FALSE(vu == v.choisi) << quoi << ": a first move twice";
+                            vus.push_back(v.choisi);
+                            ASSERT_FALSE(v.ligne.empty()) << quoi;
+                            Damier q = p;
+                            ASSERT_TRUE(Rejouer(q, v.ligne[0])) << quoi;
+                            // A jump into a goal that several lines reach is written alike.
+                            EXPECT_EQ(CaseBalle(q), CaseBalle(v.choisi)) << quoi;
+                            if (v.ligne[0].pose >= 0) {
+                                EXPECT_TRUE(q == v.choisi) << quoi;
+                            }
+                        }
+                    }
+                    // Every root move asked: the moves left out are as many as the
+                    // successors less those reported.
+                    if (k == 1000) {
+                        const auto tous = SuccesseursLitteraux(p, type, CoteGauche, 0);
+                        std::vector<Damier> distincts;
+                        for (const Damier& s : tous) {
+                            bool deja = false;
+                            for (const Damier& vu : distincts)
+                                deja = deja || vu == s;
+                            if (!deja) distincts.push_back(s);
+                        }
+                        if (its.back().coup) {
+                            EXPECT_EQ(its.back().suivantes.size() + 1, distincts.size()) << quoi;
+                        }
+                        ++comparees;
+                    }
+                }
+            }
+        }
+    EXPECT_GT(comparees, 0);
+}

@@ -45,9 +45,14 @@ std::vector<std::string> SansEnTete(const std::string& sortie) {
     return lignes;
 }
 
-// A line of the analysis without the seconds it reports: the rest is the same on any machine.
+// A line of the analysis without the seconds and the speed it reports: the rest is the same on
+// any machine.
 std::string SansSecondes(const std::string& ligne) {
-    return std::regex_replace(ligne, std::regex(R"( seconds [0-9.]+|,"seconds":[0-9.]+)"), "");
+    return std::regex_replace(
+        ligne,
+        std::regex(
+            R"(( depth-| )seconds [0-9.]+|,"(depth_)?seconds":[0-9.]+| nps [0-9]+|,"nps":[0-9]+)"),
+        "");
 }
 
 } // namespace
@@ -457,6 +462,107 @@ TEST_F(Cli, AnalysePartieFinie) {
                                                 "\"Gusmir\"}\n{\"over\":true,\"winner\":\"") +
                                         c.gagnant + "\"}\n{\"best\":null}\n");
             }
+}
+
+// Each depth says its own time and its nodes per second; --progress reports a long depth on
+// standard error every second; --multipv K gives the K best first moves of each depth, the
+// first as without it.
+TEST_F(Cli, AnalyseMesuresProgressionEtPremiersCoups) {
+    const fs::path encombre = Ecrit("encombre.korv", Encombre());
+    const Sortie s =
+        Lance("analyse --player Tulvane --side left --time 2.5 --progress " + encombre.string());
+    ASSERT_EQ(s.code, 0) << s.err;
+    const std::vector<std::string> lignes = SansEnTete(s.out);
+    ASSERT_GE(lignes.size(), 2u) << s.out;
+    for (std::size_t d = 0; d + 1 < lignes.size(); ++d)
+        EXPECT_TRUE(std::regex_match(
+            lignes[d], std::regex("depth " + std::to_string(d + 1) +
+                                  " value -?[0-9]+ nodes [0-9]+ seconds [0-9.]+ depth-seconds "
+                                  "[0-9.]+ nps [0-9]+ line( (man [0-9]+|ball [-0-9a-z]+))*")))
+            << lignes[d];
+    // Two and a half seconds and no proven outcome: some depth runs past the first second.
+    const std::vector<std::string> progres = Lignes(s.err);
+    ASSERT_FALSE(progres.empty()) << s.out;
+    for (const std::string& l : progres)
+        EXPECT_TRUE(
+            std::regex_match(l, std::regex("progress depth [0-9]+ nodes [0-9]+ seconds [0-9]+")))
+            << l;
+    const Sortie json =
+        Lance("analyse --player Dorvel --side left --depth 2 --json " + encombre.string());
+    EXPECT_NE(json.out.find(",\"depth_seconds\":"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find(",\"nps\":"), std::string::npos) << json.out;
+
+    const std::string commun = "analyse --player Dorvel --side left --depth 3 ";
+    const std::vector<std::string> seule = SansEnTete(Lance(commun + encombre.string()).out);
+    const Sortie multi = Lance(commun + "--multipv 3 " + encombre.string());
+    ASSERT_EQ(multi.code, 0) << multi.err;
+    const std::vector<std::string> trois = SansEnTete(multi.out);
+    ASSERT_EQ(trois.size(), 3 * 3 + 1u) << multi.out;
+    for (int d = 1; d <= 3; ++d) {
+        std::vector<std::string> premiers;
+        long long avant = 0;
+        for (int k = 1; k <= 3; ++k) {
+            const std::string& l = trois[static_cast<std::size_t>(3 * (d - 1) + k - 1)];
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(
+                l, m,
+                std::regex("^depth " + std::to_string(d) + " pv " + std::to_string(k) +
+                           " value (-?[0-9]+) .* line ((man [0-9]+|ball [-0-9a-z]+))")))
+                << l;
+            const long long v = std::stoll(m[1].str());
+            if (k > 1) {
+                EXPECT_LE(v, avant) << l;
+            }
+            avant = v;
+            for (const std::string& p : premiers)
+                EXPECT_NE(p, m[2].str()) << l;
+            premiers.push_back(m[2].str());
+        }
+        const std::string premier = trois[static_cast<std::size_t>(3 * (d - 1))];
+        EXPECT_EQ(ValeurEtLigne(premier), ValeurEtLigne(seule[static_cast<std::size_t>(d - 1)]));
+    }
+    EXPECT_EQ(trois.back(), seule.back());
+    EXPECT_EQ(Lance(commun + "--multipv 0 " + encombre.string()).code, 2);
+}
+
+// With neither --depth nor --time the analysis deepens until Ctrl-C, which ends it with the
+// last completed depth's best move and the status of an interruption; a proven outcome ends
+// it by itself.
+TEST_F(Cli, AnalyseJusquALInterruption) {
+    const fs::path decide = Ecrit("colonne-un.korv", ParLaColonneUn());
+    const Sortie seul = Lance("analyse --side left " + decide.string());
+    EXPECT_EQ(seul.code, 0) << seul.err;
+    EXPECT_EQ(SansEnTete(seul.out).back(), "best ball 173-171-211-227") << seul.out;
+
+    const fs::path entree = Ecrit("encombre.korv", Encombre());
+    const fs::path out = dossier / "analyse-out", err = dossier / "analyse-err";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (!std::freopen(entree.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
+            !std::freopen(err.c_str(), "w", stderr))
+            std::_Exit(99);
+        ::signal(SIGINT, SIG_DFL);
+        ::execl(BRANDOVEL_CLI, BRANDOVEL_CLI, "analyse", "--player", "Tulvane", "--side", "left",
+                "-", static_cast<char*>(nullptr));
+        std::_Exit(98);
+    }
+    // Once a depth is out, the analysis is under way and listening.
+    for (int i = 0; i < 6000 && Lit(out).find("depth 1 ") == std::string::npos; ++i)
+        ::usleep(10'000);
+    ::kill(pid, SIGINT);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut)) << Lit(err);
+    EXPECT_EQ(WEXITSTATUS(statut), 130);
+    const std::vector<std::string> lignes = SansEnTete(Lit(out));
+    ASSERT_GE(lignes.size(), 2u) << Lit(out);
+    std::smatch m;
+    const std::string& derniere = lignes[lignes.size() - 2];
+    ASSERT_TRUE(std::regex_search(derniere, m, std::regex(" line ((man [0-9]+|ball [-0-9a-z]+))")))
+        << derniere;
+    EXPECT_EQ(lignes.back(), "best " + m[1].str());
+    EXPECT_LT(lignes.size(), 36u) << "the deepest analysis came before the interruption";
 }
 
 // Every command's numbers are read the same way: out of range, not finite or not a number, they
