@@ -277,3 +277,180 @@ TEST(Analyse, EcheanceLueDansUneProfondeur) {
     // The start, then after each depth: anything beyond was read during a search.
     EXPECT_GT(*lectures, 1 + static_cast<int64_t>(its.size()));
 }
+
+// Under the human's chain rule each move of every line is one a human can click: a chain that
+// lands on column 1 or 19 ends there, and every move replays by the rules. On the board
+// below the kinds' own chains pass over column 1 to win at once; a human's cannot.
+TEST(Analyse, ChainesHumainesFinissentAuBord) {
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    const auto humaine = [&](const Damier& p, int32_t cote, int32_t type, int32_t profondeur) {
+        analyse::Limites limites{profondeur};
+        limites.chainesHumaines = true;
+        return Analyse(*analyseur, p, cote, type, limites);
+    };
+    int32_t chainesVues = 0;
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < f.rapide; ++i) {
+            const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
+            for (const int32_t type : {Tulvane, Gusmir, Introspect})
+                for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                    if (!SaitChercherRapide({p, cote, type}) || Gagnant(p) != 0) continue;
+                    const std::string quoi = std::string(f.nom) + " #" + std::to_string(i) + ", " +
+                                             NomsJoueurs[type] + " side " + std::to_string(cote);
+                    const auto its = humaine(p, cote, type, FicheDe(type).profondeur);
+                    ASSERT_FALSE(its.empty()) << quoi;
+                    for (const analyse::Iteration& it : its) {
+                        Damier q = p;
+                        for (const CoupNote& coup : it.ligne) {
+                            ASSERT_TRUE(Rejouer(q, coup)) << quoi << ": " << TexteCoup(coup);
+                            for (std::size_t j = 1; j + 1 < coup.chemin.size(); ++j) {
+                                ++chainesVues;
+                                ASSERT_EQ(GagnantSelonBalle(coup.chemin[j]), 0)
+                                    << quoi << " depth " << it.profondeur << ": '"
+                                    << TexteCoup(coup) << "' goes on from column 1 or 19";
+                            }
+                        }
+                    }
+                }
+        }
+    EXPECT_GT(chainesVues, 0) << "no line held a chain of two jumps: the test proves little";
+
+    // Left to move, the ball on (3, 10); men on (2, 10), (2, 11) and along row 12 from column 4
+    // to 18: over (2, 11) the ball lands on column 1, and only a chain that goes on wins.
+    std::vector<int32_t> hommes = {XY(2, 10), XY(2, 11)};
+    for (int32_t x = 4; x <= 18; ++x)
+        hommes.push_back(XY(x, 12));
+    Damier p = Position(XY(3, 10));
+    for (const int32_t k : hommes)
+        MettreCase(p, k, Pierre);
+    const auto ordinateur = Analyse(*analyseur, p, CoteGauche, Gusmir, 1);
+    ASSERT_EQ(ordinateur.size(), 1u);
+    EXPECT_EQ(ordinateur[0].valeur, VICTOIRE);
+    const auto humain = humaine(p, CoteGauche, Gusmir, 2);
+    ASSERT_EQ(humain.size(), 2u);
+    EXPECT_LT(humain[0].valeur, VICTOIRE);
+    EXPECT_EQ(humain[1].valeur, -VICTOIRE) << "every move loses: a jump lands on column 1, and "
+                                              "after a man the right side jumps there";
+}
+
+// Each depth's own nodes and time add up to the analysis's, on a clock of the test's own; and a
+// depth that runs long reports its progress once a second of that clock, with the depth under
+// way and the nodes so far, and only when asked.
+TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
+    // Two rows of men: some hundred thousand nodes by depth 6.
+    std::vector<int32_t> hommes;
+    for (int32_t x = 1; x <= 19; ++x)
+        hommes.insert(hommes.end(), {XY(x, 7), XY(x, 14)});
+    Damier p = Position(XY(10, 10));
+    for (const int32_t k : hommes)
+        MettreCase(p, k, Pierre);
+    for (const bool suivre : {false, true}) {
+        SCOPED_TRACE(suivre);
+        auto lectures = std::make_shared<int64_t>(0);
+        // 0.7 s a reading: the search reads it every 1024 questions, many times in the last depths
+        // here.
+        analyse::Analyseur analyseur(
+            [lectures] { return Instant{} + std::chrono::milliseconds(700 * ++*lectures); });
+        analyse::Limites limites;
+        limites.profondeur = 6;
+        std::vector<analyse::Avancement> avancements;
+        std::vector<std::size_t> terminees; // depths completed at each report
+        std::vector<analyse::Iteration> its;
+        if (suivre)
+            limites.avancement = [&](const analyse::Avancement& a) {
+                avancements.push_back(a);
+                terminees.push_back(its.size());
+            };
+        analyseur.Analyser(p, CoteGauche, Tulvane, limites,
+                           [&its](const analyse::Iteration& it) { its.push_back(it); });
+        ASSERT_EQ(its.size(), static_cast<std::size_t>(limites.profondeur));
+        uint64_t noeuds = 0;
+        double secondes = 0;
+        for (const analyse::Iteration& it : its) {
+            noeuds += it.noeudsProfondeur;
+            secondes += it.secondesProfondeur;
+            EXPECT_EQ(it.noeuds, noeuds) << "depth " << it.profondeur;
+            EXPECT_NEAR(it.secondes, secondes, 1e-9) << "depth " << it.profondeur;
+        }
+        if (!suivre) {
+            EXPECT_TRUE(avancements.empty());
+            continue;
+        }
+        ASSERT_GE(avancements.size(), 2u) << "no depth ran two seconds of this clock ";
+        for (std::size_t i = 0; i < avancements.size(); ++i) {
+            const analyse::Avancement& a = avancements[i];
+            EXPECT_EQ(a.profondeur, static_cast<int32_t>(terminees[i]) + 1);
+            if (i == 0) continue;
+            EXPECT_GE(a.secondes - avancements[i - 1].secondes, 1.0 - 1e-9);
+            EXPECT_GE(a.noeuds, avancements[i - 1].noeuds);
+        }
+        EXPECT_LE(avancements.back().noeuds, its.back().noeuds);
+    }
+}
+
+// With several first moves asked, each depth gives the best's as without them, then the next
+// best ones: other first moves, each line starting with its own, values in order; a move
+// asked on a null window and not searched in full could only be worth no more than the last
+// one kept, which a search of every root move shows.
+TEST(Analyse, PlusieursPremiersCoups) {
+    const auto analyseur = std::make_unique<analyse::Analyseur>();
+    int32_t comparees = 0;
+    for (const Famille& f : Familles)
+        for (int32_t i = 0; i < std::min(f.rapide, 2); ++i) {
+            const Damier p = Plateau(f, 1000u * static_cast<uint32_t>(&f - Familles) + i);
+            for (const int32_t type : {Dorvel, Gusmir}) {
+                if (!SaitChercherRapide({p, CoteGauche, type}) || Gagnant(p) != 0) continue;
+                const std::string quoi =
+                    std::string(f.nom) + " #" + std::to_string(i) + ", " + NomsJoueurs[type];
+                const int32_t profondeur = 3;
+                const auto seules = Analyse(*analyseur, p, CoteGauche, type, profondeur);
+                for (const int32_t k : {3, 1000}) {
+                    analyse::Limites limites{profondeur};
+                    limites.variantes = k;
+                    const auto its = Analyse(*analyseur, p, CoteGauche, type, limites);
+                    ASSERT_EQ(its.size(), seules.size()) << quoi;
+                    for (std::size_t d = 0; d < its.size(); ++d) {
+                        const analyse::Iteration& it = its[d];
+                        EXPECT_EQ(it.valeur, seules[d].valeur) << quoi;
+                        EXPECT_TRUE(it.choisi == seules[d].choisi) << quoi;
+                        if (!it.coup) continue;
+                        ASSERT_LE(static_cast<int32_t>(it.suivantes.size()), k - 1) << quoi;
+                        int32_t avant = it.valeur;
+                        std::vector<Damier> vus = {it.choisi};
+                        for (const analyse::Iteration::Variante& v : it.suivantes) {
+                            EXPECT_LE(v.valeur, avant) << quoi;
+                            avant = v.valeur;
+                            for (const Damier& vu : vus)
+                                EXPECT_FALSE(vu == v.choisi) << quoi << ": a first move twice";
+                            vus.push_back(v.choisi);
+                            ASSERT_FALSE(v.ligne.empty()) << quoi;
+                            Damier q = p;
+                            ASSERT_TRUE(Rejouer(q, v.ligne[0])) << quoi;
+                            // A jump into a goal that several lines reach is written alike.
+                            EXPECT_EQ(CaseBalle(q), CaseBalle(v.choisi)) << quoi;
+                            if (v.ligne[0].pose >= 0) {
+                                EXPECT_TRUE(q == v.choisi) << quoi;
+                            }
+                        }
+                    }
+                    // Every root move asked: the moves left out are as many as the
+                    // successors less those reported.
+                    if (k == 1000) {
+                        const auto tous = SuccesseursLitteraux(p, type, CoteGauche, 0);
+                        std::vector<Damier> distincts;
+                        for (const Damier& s : tous) {
+                            bool deja = false;
+                            for (const Damier& vu : distincts)
+                                deja = deja || vu == s;
+                            if (!deja) distincts.push_back(s);
+                        }
+                        if (its.back().coup) {
+                            EXPECT_EQ(its.back().suivantes.size() + 1, distincts.size()) << quoi;
+                        }
+                        ++comparees;
+                    }
+                }
+            }
+        }
+    EXPECT_GT(comparees, 0);
+}

@@ -53,7 +53,6 @@ TEST_F(Cli, ErreursClaires) {
         {"eval --player Dorvel --side left " + Ecrit("neuf.korv", "| + + @ |\n!\n").string(), 1,
          "row 1 has 3 cells"},
         {"frobnicate", 2, "subcommand"},
-        {"analyse --side left " + bon.string(), 2, "give --depth"},
         {"analyse --side left --depth 3 --time 1 " + bon.string(), 2, "excludes"},
         {"analyse --side left --depth 0 " + bon.string(), 2, "depth"},
         {"analyse --player Humain --side left --depth 1 " + bon.string(), 2, "unknown player"},

@@ -17,25 +17,95 @@ Analyseur::Analyseur(Montre montre)
 
 Analyseur::~Analyseur() = default;
 
+// The root's moves after the best, in generation order, each first asked on a null window
+// whether it beats the last one kept, searched for its exact value only when it does: the kept
+// ones are then the best by value, ties going to the earlier move, as the root's own rule has it.
+void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it,
+                          const std::vector<PremiereVue>& premieres) {
+    rapide::Recherche& recherche = *recherche_;
+    const int32_t choisi = recherche.IndiceChoisi();
+    rapide::ListeCoups& racine = recherche.Lister(0, 0);
+    racine.Tout();
+    struct Retenue {
+        int32_t valeur, indice;
+        Damier d;
+    };
+    std::vector<Retenue> retenues;
+    for (int32_t i = 0; i < racine.Nombre(); ++i) {
+        if (i == choisi) continue;
+        // Two chains may leave the same position: one first move for both.
+        const Damier d = rapide::Appliquer(p, racine[i], racine.Chaines());
+        bool deja = d == it.choisi;
+        for (const Retenue& r : retenues)
+            deja = deja || r.d == d;
+        if (deja) continue;
+        const bool pleine = static_cast<int32_t>(retenues.size()) >= nombre - 1;
+        if (pleine) {
+            const int32_t seuil = retenues.back().valeur;
+            if (seuil >= VICTOIRE) break;
+            if (recherche.SuccesseurRacine(racine, i, seuil, seuil + 1) <= seuil) continue;
+        }
+        if (recherche.Arretee()) return;
+        const int32_t v = recherche.SuccesseurRacine(racine, i, -VICTOIRE, VICTOIRE);
+        if (recherche.Arretee()) return;
+        auto place = retenues.begin();
+        while (place != retenues.end() && place->valeur >= v)
+            ++place;
+        retenues.insert(place, {v, i, d});
+        if (static_cast<int32_t>(retenues.size()) > nombre - 1) retenues.pop_back();
+    }
+    for (const Retenue& r : retenues) {
+        Iteration::Variante v;
+        v.valeur = r.valeur;
+        v.choisi = r.d;
+        v.ligne = recherche.LigneDepuis(r.indice);
+        if (v.valeur >= VICTOIRE || v.valeur <= -VICTOIRE) {
+            v.decideeEn = it.profondeur;
+            for (const PremiereVue& vue : premieres)
+                if (vue.choisi == v.choisi && vue.valeur == v.valeur) v.decideeEn = vue.profondeur;
+        }
+        it.suivantes.push_back(std::move(v));
+    }
+}
+
 void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limites& limites,
                          const std::function<void(const Iteration&)>& rendre) {
     const Instant debut = montre_();
     const bool chrono = limites.duree > std::chrono::steady_clock::duration::zero();
-    const Instant echeance = debut + limites.duree;
+    const Instant echeance = chrono ? debut + limites.duree : Instant::max();
     rapide::Recherche& recherche = *recherche_;
+    recherche.ChainesHumaines(limites.chainesHumaines);
+    // The clock as the search reads it (every so often): the analyser's, and the progress.
+    int32_t profondeurEnCours = 1;
+    Instant dernierAvancement = debut;
+    const Montre lue = [&]() {
+        const Instant t = montre_();
+        if (t - dernierAvancement >= std::chrono::seconds(1)) {
+            dernierAvancement = t;
+            limites.avancement({profondeurEnCours, recherche.Noeuds(),
+                                std::chrono::duration<double>(t - debut).count()});
+        }
+        return t;
+    };
+    const Montre* horloge = limites.avancement ? &lue : &montre_;
     // The first depth is exempt from the deadline (a few milliseconds at most): an analysis
     // always gives a move, however short its budget.
-    recherche.PreparerApprofondissement(p, cote, type, limites.arret, nullptr, echeance);
+    recherche.PreparerApprofondissement(p, cote, type, limites.arret,
+                                        limites.avancement ? &lue : nullptr, Instant::max());
     int32_t decideeEn = 0, valeurDecidee = 0;
+    // The first depth at which each first move reported past the best was won or lost.
+    std::vector<PremiereVue> premieres;
+    Instant finPrecedente = debut;
+    uint64_t noeudsPrecedents = 0;
     for (int32_t d = 1; d <= limites.profondeur && d <= PROFONDEUR_ANALYSE_MAX; ++d) {
-        if (d == 2 && chrono) recherche.FixerEcheance(&montre_, echeance);
+        profondeurEnCours = d;
+        if (d == 2 && chrono) recherche.FixerEcheance(horloge, echeance);
         recherche.Approfondir(d);
         const Reponse reponse = recherche.Racine(p);
         if (reponse.interrompue) return;
         Iteration it;
         it.profondeur = d;
         it.valeur = reponse.valeur;
-        it.noeuds = reponse.noeuds;
         it.choisi = reponse.choisi;
         it.coup = recherche.IndiceChoisi() != rapide::AUCUN;
         // A won or lost value keeps the first depth k that proved it, which is exact in this
@@ -55,8 +125,27 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
         }
         it.decideeEn = decideeEn;
         it.ligne = recherche.Ligne();
+        if (limites.variantes > 1 && it.coup) {
+            Variantes(p, limites.variantes, it, premieres);
+            if (recherche.Arretee()) return;
+            for (const Iteration::Variante& v : it.suivantes)
+                if (v.decideeEn == d) premieres.push_back({v.choisi, v.valeur, d});
+        }
+        it.noeuds = recherche.Noeuds();
+        if (limites.verifier) {
+            // The first depth is exempt: given up, it is reported as the kind found it.
+            const auto arretee = [&] {
+                return (limites.arret != nullptr && limites.arret->load()) ||
+                       (chrono && montre_() >= echeance);
+            };
+            if (!limites.verifier(it, arretee) && d > 1) return;
+        }
         const Instant fin = montre_();
         it.secondes = std::chrono::duration<double>(fin - debut).count();
+        it.secondesProfondeur = std::chrono::duration<double>(fin - finPrecedente).count();
+        it.noeudsProfondeur = it.noeuds - noeudsPrecedents;
+        finPrecedente = fin;
+        noeudsPrecedents = it.noeuds;
         rendre(it);
         if (limites.arreterSiDecidee && it.decideeEn != 0) return;
         if (chrono && fin >= echeance) return; // no depth begun past the deadline

@@ -31,11 +31,32 @@ struct Iteration {
     int32_t valeur = 0; // for the side analysed, as the kind's search at that depth gives it
     // When valeur is a win or a loss: the first depth that proved it (see Analyseur::Analyser).
     int32_t decideeEn = 0;
-    uint64_t noeuds = 0;         // since the analysis began
-    double secondes = 0;         // since the analysis began, on the analyser's clock
-    std::vector<CoupNote> ligne; // the principal variation, as far as the table gives it
-    Damier choisi{};             // the position the best move leads to (the root when none)
-    bool coup = false;           // whether there is a best move (a lost root has none)
+    // Set by a check (Limites::verifier): the outcome is proven over every move, `ligne` being
+    // the proof's line, this many plies long; 0: the outcome is only the kind's view.
+    int32_t pliesProuves = 0;
+    uint64_t noeuds = 0;           // since the analysis began
+    double secondes = 0;           // since the analysis began, on the analyser's clock
+    std::vector<CoupNote> ligne;   // the principal variation, as far as the table gives it
+    Damier choisi{};               // the position the best move leads to (the root when none)
+    bool coup = false;             // whether there is a best move (a lost root has none)
+    uint64_t noeudsProfondeur = 0; // this depth's own
+    double secondesProfondeur = 0; // this depth's own, its check included
+    // With Limites::variantes K > 1: the next best first moves after the best, at most K - 1,
+    // best first (by value, then in generation order), each with its exact value at this depth.
+    struct Variante {
+        int32_t valeur = 0;
+        int32_t decideeEn = 0; // as above, for this first move
+        std::vector<CoupNote> ligne;
+        Damier choisi{};
+    };
+    std::vector<Variante> suivantes;
+};
+
+// Where a long depth has got to, reported at most once a second of the analyser's clock.
+struct Avancement {
+    int32_t profondeur; // the depth under way
+    uint64_t noeuds;    // since the analysis began
+    double secondes;    // since the analysis began
 };
 
 // How far an analysis goes.
@@ -48,6 +69,20 @@ struct Limites {
     // End at the first depth that proves a win or a loss: a deeper search would only find the
     // same outcome again.
     bool arreterSiDecidee = false;
+    // Chains end on a landing on column 1 or 19, as a human's clicks make them; otherwise they
+    // pass over, as the kind's own moves do (and its search's answers are the kind's).
+    bool chainesHumaines = false;
+    // Checks each completed depth before it is reported (a decided value against a proof over
+    // every move), and may rewrite it. `arretee()` tells when to give up: the caller's flag, or
+    // past the first depth the deadline. Returns false when it gave up, leaving the iteration as
+    // it was: a depth after the first is then dropped, and the analysis ends.
+    std::function<bool(Iteration&, const std::function<bool()>& arretee)> verifier{};
+    // The best first moves reported per depth (Iteration::suivantes): each further one costs a
+    // search of the root's other moves, each asked whether it beats the last one kept.
+    int32_t variantes = 1;
+    // Called during a depth once a second of the analyser's clock has passed since the start or
+    // the last call.
+    std::function<void(const Avancement&)> avancement{};
 };
 
 class Analyseur {
@@ -66,6 +101,14 @@ class Analyseur {
                   const std::function<void(const Iteration&)>& rendre);
 
   private:
+    // A first move past the best reported won or lost, and the first depth that said so.
+    struct PremiereVue {
+        Damier choisi;
+        int32_t valeur, profondeur;
+    };
+    void Variantes(const Damier& p, int32_t nombre, Iteration& it,
+                   const std::vector<PremiereVue>& premieres);
+
     Montre montre_;
     std::unique_ptr<rapide::Recherche> recherche_;
 };

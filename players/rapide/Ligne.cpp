@@ -8,9 +8,10 @@ namespace rapide {
 namespace {
 
 // The landings of a chain from the men it removes and where it ends: the one walk of jumps from
-// b over the men `hommes` that takes exactly the men `otes` and leaves the ball on `fin`.
+// b over the men `hommes` that takes exactly the men `otes` and leaves the ball on `fin`; with
+// `bordsFinissent`, one that goes on from no landing on column 1 or 19.
 bool Parcours(const RegleSaut& saut, const Bits& hommes, int32_t b, const Bits& otes,
-              const Bits& reste, int32_t fin, std::vector<int32_t>& chemin) {
+              const Bits& reste, int32_t fin, bool bordsFinissent, std::vector<int32_t>& chemin) {
     if (b == fin) {
         bool egal = true;
         for (int32_t mot = 0; mot < MOTS; ++mot)
@@ -18,6 +19,7 @@ bool Parcours(const RegleSaut& saut, const Bits& hommes, int32_t b, const Bits& 
         if (egal) return true;
     }
     if (b >= CASES_MAX) return false;
+    if (bordsFinissent && chemin.size() > 1 && GagnantSelonBalle(b) != 0) return false;
     for (int32_t j = 0; j < 8; ++j) {
         const int32_t c = saut.Saut(hommes, b, j);
         if (c < 0) continue;
@@ -32,7 +34,7 @@ bool Parcours(const RegleSaut& saut, const Bits& hommes, int32_t b, const Bits& 
         }
         if (!permis) continue;
         chemin.push_back(c);
-        if (Parcours(saut, apres, c, otes, reste, fin, chemin)) return true;
+        if (Parcours(saut, apres, c, otes, reste, fin, bordsFinissent, chemin)) return true;
         chemin.pop_back();
     }
     return false;
@@ -52,20 +54,20 @@ CoupNote Recherche::Noter(const Coup& coup, const Chaine* chaines) const {
         reste.m[mot] &= ~chaine.otes.m[mot];
     note.chemin.push_back(position_.balle);
     if (!Parcours(saut_, position_.hommes, position_.balle, chaine.otes, reste, chaine.balle,
-                  note.chemin))
+                  chainesHumaines_, note.chemin))
         note.chemin.push_back(chaine.balle); // not met: its start and its end at least
     return note;
 }
 
 // Played down the line and undone again; each ply's listing is its level's own, which the search
 // no longer needs.
-std::vector<CoupNote> Recherche::Ligne() {
+std::vector<CoupNote> Recherche::LigneDepuis(int32_t indice) {
     std::vector<CoupNote> ligne;
-    if (indiceChoisi_ == AUCUN) return ligne;
+    if (indice == AUCUN) return ligne;
     Coup joues[PROFONDEUR_LIMITE];
     Position::Annulation annulations[PROFONDEUR_LIMITE];
     int32_t n = 0;
-    Coup coup = niveaux_[0].liste[indiceChoisi_];
+    Coup coup = niveaux_[0].liste[indice];
     for (;;) {
         const Chaine* chaines = niveaux_[n].liste.Chaines();
         ligne.push_back(Noter(coup, chaines));

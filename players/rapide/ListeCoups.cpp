@@ -3,10 +3,11 @@
 namespace rapide {
 
 void ListeCoups::Commencer(const Position& position, const RegleSaut& saut, RegleSuccesseurs regle,
-                           int32_t cote, int32_t profondeur) {
+                           int32_t cote, int32_t profondeur, bool bordsFinissent) {
     position_ = &position;
     saut_ = &saut;
     cote_ = cote;
+    bordsFinissent_ = bordsFinissent;
     nCoups_ = nChaines_ = total_ = 0;
     posees_ = Bits{};
     vues_ = Bits{};
@@ -154,7 +155,9 @@ bool ListeCoups::PasDeChaine() {
             chaine.otes = otes_;
             coups_[nCoups_++] = {AUCUN, nChaines_++, delta, rang, INCONNUE};
             if (noter_) NoteAtteinte(arrivee);
-            pile_[hauteur_++] = {arrivee, saut_->Directions(gen_, arrivee), pas, delta};
+            const bool finie = bordsFinissent_ && GagnantSelonBalle(arrivee) != 0;
+            pile_[hauteur_++] = {arrivee, finie ? 0u : saut_->Directions(gen_, arrivee), pas,
+                                 delta};
         } else { // into a goal: the line goes, its edge man included; nothing follows
             chaine.otes = otes_;
             for (int32_t k = cadre.balle + pas;; k += pas) {

@@ -75,7 +75,7 @@ void Recherche::Approfondir(int32_t profondeur) {
 
 ListeCoups& Recherche::Lister(int32_t niveau, int32_t profondeur) {
     ListeCoups& liste = niveaux_[niveau].liste;
-    liste.Commencer(position_, saut_, regle_, cote_, profondeur);
+    liste.Commencer(position_, saut_, regle_, cote_, profondeur, chainesHumaines_);
     return liste;
 }
 

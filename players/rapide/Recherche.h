@@ -51,6 +51,9 @@ class Recherche {
                                    const std::atomic<bool>* arret, const Montre* montre,
                                    Instant echeance);
     void Approfondir(int32_t profondeur);
+    // Chains end on a landing on column 1 or 19, as a human's clicks do (the deepening analysis
+    // under that rule); by default they pass over, as the kinds' own do. Kept until changed.
+    void ChainesHumaines(bool oui) { chainesHumaines_ = oui; }
     // The deadline from now on (none with a null clock).
     void FixerEcheance(const Montre* montre, Instant echeance) {
         arret_.montre = montre;
@@ -61,7 +64,9 @@ class Recherche {
     int32_t IndiceChoisi() const { return indiceChoisi_; }
     // The last Racine's principal variation: its choice, then the best moves the table keeps for
     // exact nodes as far as it keeps them.
-    std::vector<CoupNote> Ligne();
+    std::vector<CoupNote> Ligne() { return LigneDepuis(indiceChoisi_); }
+    // The same from the root's successor of index `indice` in its level 0 listing (AUCUN: none).
+    std::vector<CoupNote> LigneDepuis(int32_t indice);
     // The root's value and the rank of its choice in the root's listing.
     struct Choix {
         int32_t valeur;
@@ -174,6 +179,7 @@ class Recherche {
     int32_t profondeurMax_ = 1;
     RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
     bool decidee_ = false; // the evaluation gives won, lost or 0 and nothing else
+    bool chainesHumaines_ = false;
 
     Position position_; // changed and restored move by move
     RegleSaut saut_;
