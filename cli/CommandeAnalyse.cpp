@@ -9,9 +9,12 @@
 #include <string>
 
 #include "Analyse.h"
+#include "Arene.h"
 #include "Chercher.h"
 #include "Commandes.h"
 #include "Console.h"
+#include "CoupsNotes.h"
+#include "Maitre.h"
 #include "Notation.h"
 #include "Solveur.h"
 
@@ -160,6 +163,67 @@ class Juge {
     std::optional<ResultatPreuve> preuve_;
 };
 
+// Maitre's analysis: its proof, then each completed depth of its own search with its best move;
+// a decided value found by the search alone is Maitre's view (kind-win, kind-loss), one the
+// proof found holds over every move (win-in, loss-in).
+int AnalyseMaitre(const OptionsAnalyse& o, const Damier& d, int32_t cote) {
+    if (o.variantes > 1 || o.progression || o.json)
+        return Refus("analyse", "--multipv, --progress and --json are for the roster's kinds");
+    std::printf("chains %s\nplayer %s\n", o.chaines.c_str(), NOM_MAITRE);
+    const int32_t gagnant = Gagnant(d);
+    if (gagnant != 0) {
+        std::printf("game over winner %s\nbest none\n", gagnant == CoteGauche ? "left" : "right");
+        return 0;
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    auto secondes = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    };
+    double avant = 0;
+    uint64_t noeudsAvant = 0;
+    std::string meilleur;
+    auto ecrire = [&](const char* tete, int32_t valeur, int32_t plies, bool prouve, uint64_t n,
+                      const Damier& choisi) {
+        std::string v = std::to_string(valeur);
+        if (plies > 0)
+            v = std::string(valeur > 0 ? (prouve ? "win-in " : "kind-win ")
+                                       : (prouve ? "loss-in " : "kind-loss ")) +
+                std::to_string((plies + 1) / 2);
+        const std::optional<CoupNote> coup = CoupEntre(d, choisi);
+        meilleur = coup ? TexteCoup(*coup) : "";
+        const double s = secondes(), ds = s - avant;
+        std::printf("%s value %s nodes %llu seconds %.3f depth-seconds %.3f nps %.0f line %s\n",
+                    tete, v.c_str(), static_cast<unsigned long long>(n), s, ds,
+                    ds > 0 ? static_cast<double>(n - noeudsAvant) / ds : 0, meilleur.c_str());
+        std::fflush(stdout);
+        avant = s;
+        noeudsAvant = n;
+    };
+    ReglagesMaitre r;
+    r.secondes = o.secondes > 0 ? o.secondes : SECONDES_MAX;
+    r.profondeurMax = o.profondeur;
+    r.fils = 1;
+    r.chaines = o.chaines == "human" ? RegleChaines::Humain : RegleChaines::Ordinateur;
+    r.surProfondeur = [&](const ProfondeurMaitre& p) {
+        ecrire(("depth " + std::to_string(p.profondeur)).c_str(), p.valeur, p.pliesDecides, false,
+               p.noeuds, p.choisi);
+    };
+    struct sigaction action {
+    }, ancienne{};
+    action.sa_handler = SurInterruption;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    interruption.store(false);
+    sigaction(SIGINT, &action, &ancienne);
+    Maitre maitre;
+    const AvisMaitre a = maitre.Jouer(d, cote, r, &interruption);
+    sigaction(SIGINT, &ancienne, nullptr);
+    if (a.prouve)
+        ecrire("proof", a.reponse.valeur, a.pliesDecides, true, a.reponse.noeuds, a.reponse.choisi);
+    std::printf("best %s\n", meilleur.empty() ? "none" : meilleur.c_str());
+    return interruption.load() ? 128 + SIGINT : 0;
+}
+
 // One line per completed depth, then the best move of the last one. With a time limit the depth
 // the deadline interrupts is never printed.
 int CommandeAnalyse(const OptionsAnalyse& o) {
@@ -175,6 +239,7 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
                      o.fichier.c_str());
         return EXIT_ERREUR;
     }
+    if (type == TypeMaitre) return AnalyseMaitre(o, d, cote);
     const bool chrono = o.secondes > 0;
     analyse::Limites limites;
     limites.chainesHumaines = o.chaines == "human";
@@ -253,8 +318,8 @@ void AjouterCommandeAnalyse(CLI::App& app, int& statut) {
                    "completed depth's value and line, then the best move");
     OptionJoueur(cAnalyse, "--player", analyse->joueur,
                  std::string("player name or kind number (default ") +
-                     NomsJoueurs[JoueurLePlusFort] + ", the tournament's best)",
-                 false);
+                     NomsJoueurs[JoueurLePlusFort] + ", the tournament's best; or Maitre)",
+                 false, true);
     OptionCote(cAnalyse, analyse->cote, "side the player is on: left or right");
     OptionChaines(cAnalyse, analyse->chaines,
                   "where a chain of jumps may stop: computer (default; it may pass over column 1 "

@@ -6,12 +6,22 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "CoupsSolveur.h"
 #include "Damier.h"
 #include "Montre.h"
 #include "Requete.h"
+
+// What one completed depth of Maitre's search found, for an analysis.
+struct ProfondeurMaitre {
+    int32_t profondeur;
+    int32_t valeur;       // as AvisMaitre's
+    int32_t pliesDecides; // a win or loss in this many plies by the search; else -1
+    uint64_t noeuds;      // since the move began, the proof's included
+    Damier choisi;        // the position its best move leads to
+};
 
 struct ReglagesMaitre {
     double secondes = 1.0; // a move's budget
@@ -21,6 +31,9 @@ struct ReglagesMaitre {
     // What is left on its side's clock (0: no clock): a move then takes at most a fifteenth.
     double reste = 0;
     RegleChaines chaines = RegleChaines::Ordinateur;
+    int32_t profondeurMax = 0; // the last depth to search; 0: as deep as the budget goes
+    // Called after each completed depth (on the first thread), when given.
+    std::function<void(const ProfondeurMaitre&)> surProfondeur;
 };
 
 struct AvisMaitre {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +192,47 @@ TEST_F(Arene, OuverturesEtEchelle) {
         avant = v;
         std::string reste;
         std::getline(lignes, reste);
+    }
+}
+
+// Maitre where the console names it: the same answer for the same node budget, games, a match
+// against itself with two budgets told apart, records that replay, its analysis; and nowhere
+// it has no place.
+TEST_F(Arene, Maitre) {
+    const Sortie o = Cli("openings --count 2 --seed 5 --output " + Chemin("o.txt").string());
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string fichier = Chemin("o.txt").string();
+    const Sortie a = Cli("search --player Maitre --side right --nodes 3000 " + fichier);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(Cli("search --player maitre --side right --nodes 3000 " + fichier).out, a.out);
+
+    const Sortie g = Cli("game --left Simplet --right Maitre --nodes 2000 --position " + fichier);
+    ASSERT_EQ(g.code, 0) << g.err;
+    EXPECT_NE(g.out.find("result 2 ball"), std::string::npos) << g.out;
+
+    const Sortie m = Cli("match --first Maitre:1500n --second Maitre:300n --openings " + fichier +
+                         " --records " + Chemin("r.txt").string());
+    ASSERT_EQ(m.code, 0) << m.err;
+    EXPECT_NE(m.out.find("first Maitre:1500n second Maitre:300n"), std::string::npos) << m.out;
+    EXPECT_NE(m.out.find("game 4 pair 2 Maitre:300n Maitre:1500n result"), std::string::npos)
+        << m.out;
+    const Sortie r = Cli("replay " + Chemin("r.txt").string());
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+
+    const Sortie an = Cli("analyse --player Maitre --side left --depth 3 " + fichier);
+    ASSERT_EQ(an.code, 0) << an.err;
+    EXPECT_NE(an.out.find("player Maitre\n"), std::string::npos) << an.out;
+    EXPECT_NE(an.out.find("\nbest man "), std::string::npos) << an.out;
+
+    for (const std::string& refus :
+         std::vector<std::string>{"eval --player Maitre --side left " + fichier,
+                                  "successors --player Maitre --side left " + fichier,
+                                  "match --first Maitre:0s --second Simplet --count 1",
+                                  "match --first Gusmir:1s --second Simplet --count 1",
+                                  "ladder --count 1 Maitre:2t Maitre:2t",
+                                  "search --player Maitre --side left --nodes 0 " + fichier}) {
+        SCOPED_TRACE(refus);
+        EXPECT_EQ(Cli(refus).code, 2);
     }
 }
 

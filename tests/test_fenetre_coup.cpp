@@ -13,6 +13,7 @@
 #include "Conseil.h"
 #include "CoupsSolveur.h"
 #include "FenetreEssai.h"
+#include "PartieMachines.h"
 #include "Version.h"
 
 using essai::Fenetre;
@@ -344,4 +345,41 @@ TEST_F(Fenetre, ReglesEtAPropos) {
     ASSERT_NE(etiquette, nullptr);
     for (const char* mot : {"Brandovel " BRANDOVEL_VERSION, "GPL-3.0-or-later", "goban"})
         EXPECT_TRUE(etiquette->text().contains(mot)) << mot;
+}
+
+// Maitre's menu: it takes a side (the side's player menu then checks no kind), its time a move
+// goes to its requests, it answers a human's move on the window's worker, and choosing a kind
+// in the player menu takes it off that side.
+TEST_F(Fenetre, MaitreDansSonMenu) {
+    Action("MaitreTroisSecondes1").trigger();
+    EXPECT_EQ(Jeu().budgetMaitre.secondes, 3);
+    Action("MaitreUneSeconde1").trigger();
+    EXPECT_EQ(Jeu().budgetMaitre.secondes, 1);
+    EXPECT_FALSE(Action("MaitreTroisSecondes1").isChecked());
+
+    Action("MaitreDroite1").trigger();
+    EXPECT_EQ(Jeu().joueurDroit, TypeMaitre);
+    EXPECT_TRUE(Action("MaitreDroite1").isChecked());
+    EXPECT_FALSE(Action("Introspect2").isChecked());
+    EXPECT_EQ(Label("NomJoueurDroit").text(), "Maitre");
+    EXPECT_EQ(DemandeCoup(Jeu(), CoteDroit).maitre.secondes, 1);
+
+    const Damier avant = Jeu().position;
+    Clique(181);
+    Attend();
+    EXPECT_NE(Jeu().position, avant);
+    EXPECT_EQ(Jeu().pendule.trait, CoteGauche) << "Maitre has answered";
+    Damier pose = avant;
+    PoserPierre(pose, 181);
+    const CoupsSolveur coups = ListerCoupsSolveur(pose, LIMITE_CHAINES, RegleChaines::Ordinateur);
+    EXPECT_TRUE(std::any_of(coups.successeurs.begin(), coups.successeurs.end(),
+                            [&](const SuccesseurSolveur& s) { return s.d == Jeu().position; }));
+
+    Action("Introspect2").trigger();
+    EXPECT_EQ(Jeu().joueurDroit, Introspect);
+    EXPECT_FALSE(Action("MaitreDroite1").isChecked());
+    Action("MaitreGauche1").trigger();
+    Action("MaitreGauche1").trigger(); // off again: a human plays there
+    EXPECT_EQ(Jeu().joueurGauche, Humain);
+    EXPECT_TRUE(Action("Humain1").isChecked());
 }

@@ -19,6 +19,20 @@ constexpr int32_t PLIES_PREUVE = 5;
 constexpr double PART_PREUVE = 0.15;
 constexpr uint64_t NOEUDS_PREUVE = 100'000;
 
+// A search value as the answer gives it: a win or loss as +-VICTOIRE with its plies (a win
+// found at ply p is the (p+1)-th move).
+void Traduire(int32_t v, int32_t& valeur, int32_t& plies) {
+    if (v >= maitre::GAIN - 1000) {
+        valeur = VICTOIRE;
+        plies = maitre::GAIN - v + 1;
+    } else if (v <= -(maitre::GAIN - 1000)) {
+        valeur = -VICTOIRE;
+        plies = maitre::GAIN + v + 1;
+    } else {
+        valeur = v;
+    }
+}
+
 } // namespace
 
 Maitre::Maitre(Montre montre)
@@ -86,6 +100,14 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
     maitre::Bornes bornes;
     bornes.arret = arret;
     bornes.noeuds = reglages.noeuds;
+    if (reglages.profondeurMax > 0) bornes.profondeurMax = reglages.profondeurMax;
+    if (reglages.surProfondeur)
+        bornes.surProfondeur = [&](int32_t profondeur, int32_t valeur, const Damier& choisi) {
+            ProfondeurMaitre faite{profondeur, valeur, -1, preuve.noeuds + recherches_[0]->Noeuds(),
+                                   choisi};
+            Traduire(valeur, faite.valeur, faite.pliesDecides);
+            reglages.surProfondeur(faite);
+        };
     if (horloge) {
         bornes.montre = &montre_;
         bornes.echeance = debut + EnDuree(budget);
@@ -97,6 +119,7 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
         maitre::Bornes aide = bornes;
         aide.noeuds = 0;
         aide.fin = &fin;
+        aide.surProfondeur = nullptr; // the first thread reports
         std::thread second([&] { recherches_[1]->Chercher(p, cote, reglages.chaines, aide); });
         r = recherches_[0]->Chercher(p, cote, reglages.chaines, bornes);
         fin = true;
@@ -112,14 +135,6 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
     }
     avis.reponse.choisi = r.choisi;
     avis.profondeur = r.profondeur;
-    if (r.valeur >= maitre::GAIN - 1000) {
-        avis.reponse.valeur = VICTOIRE;
-        avis.pliesDecides = maitre::GAIN - r.valeur + 1; // a win at ply p is the (p+1)-th move
-    } else if (r.valeur <= -(maitre::GAIN - 1000)) {
-        avis.reponse.valeur = -VICTOIRE;
-        avis.pliesDecides = maitre::GAIN + r.valeur + 1;
-    } else {
-        avis.reponse.valeur = r.valeur;
-    }
+    Traduire(r.valeur, avis.reponse.valeur, avis.pliesDecides);
     return avis;
 }

@@ -301,6 +301,13 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
         }
         if (arrete_) break;
         r.profondeur = profondeur;
+        if (bornes_.surProfondeur) {
+            const CoupMaitre c = racine.coups[meilleurIndice];
+            Jouer(racine, c);
+            const Damier choisi = position_.VersDamier();
+            Defaire(racine, c, balle);
+            bornes_.surProfondeur(profondeur, meilleur, choisi);
+        }
         if (meilleur >= DECIDEE || meilleur <= -DECIDEE) break; // decided: deeper says the same
         if (bornes_.montre && (*bornes_.montre)() >= bornes_.douce) break;
     }

@@ -6,6 +6,7 @@
 // chain is seen at every node before any move is made.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "CoupsMaitre.h"
@@ -26,6 +27,8 @@ struct Bornes {
     uint64_t noeuds = 0;                    // 0: none
     int32_t profondeurMax = 60;             // the last depth to begin
     const std::atomic<bool>* fin = nullptr; // set by the other thread when it is done
+    // After each completed depth: the depth, the root's value, the position of its best move.
+    std::function<void(int32_t, int32_t, const Damier&)> surProfondeur;
 };
 
 struct CoupMaitre {
