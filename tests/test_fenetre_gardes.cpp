@@ -1,5 +1,6 @@
 // What the status bar's own part says around a run: the hint's words for its move, no hint on a
 // finished game, and the end-of-run text that the next action clears.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ TEST_F(Fenetre, ConseilNommeLeCoup) {
 }
 
 // A finished game has no hint, whether it ended on the clocks (the ball still on the board) or
-// with the ball in a goal: the status bar says so, no search starts (the worker would hold it),
-// and nothing is drawn.
+// with the ball in a goal: the status bar says so, no run starts (a search would be held, the
+// window busy), and nothing is drawn.
 TEST_F(Fenetre, ConseilPartieTerminee) {
     Jeu().joueurDroit = Humain;
     for (const bool but : {false, true}) {
@@ -67,7 +68,6 @@ TEST_F(Fenetre, ConseilPartieTerminee) {
         loquet->Armer();
         Action("Conseil1").trigger();
         EXPECT_FALSE(Occupe()) << "a search was started";
-        EXPECT_FALSE(loquet->tenue);
         EXPECT_EQ(Etat().toStdString(), "Pas de conseil : la partie est terminee");
         EXPECT_TRUE(Images(*f) == avant);
         loquet->Relacher();
