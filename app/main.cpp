@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "TBrandovel.h"
 #include "Traductions.h"
@@ -33,8 +36,10 @@ template <std::size_t N> bool Parmi(std::string_view nom, const std::string_view
 
 // Every argument is ours (--help, --version) or Qt's; anything else is refused before a window
 // opens, so a mistyped option does not silently start the game. Sets `plateforme` when a Qt
-// platform is named.
-bool OptionsConnues(int argc, char** argv, bool& plateforme) {
+// platform is named. `pourQt` gets the arguments as Qt takes them: Qt reads most values only
+// as the next argument (it would ignore "-platform=offscreen"), so "-option=value" goes as two.
+bool OptionsConnues(int argc, char** argv, bool& plateforme, std::vector<std::string>& pourQt) {
+    pourQt.assign(argv, argv + std::min(argc, 1));
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--help" || a == "-h" || a == "--version" || a == "-v") continue;
@@ -50,10 +55,15 @@ bool OptionsConnues(int argc, char** argv, bool& plateforme) {
         if (avecEgal) nom = nom.substr(0, egal);
         const char* faute = nullptr;
         if (Parmi(nom, OptionsQtAvecValeur)) {
-            if (!avecEgal && i + 1 >= argc)
+            if (!avecEgal && i + 1 >= argc) {
                 faute = "option needs a value";
-            else if (!avecEgal)
-                ++i;
+            } else if (avecEgal) {
+                pourQt.emplace_back(a.substr(0, a.find('=')));
+                pourQt.emplace_back(a.substr(a.find('=') + 1));
+            } else {
+                pourQt.emplace_back(a);
+                pourQt.emplace_back(argv[++i]);
+            }
             if (nom == "platform") plateforme = true;
         } else if (Parmi(nom, OptionsQtSansValeur)) {
             if (avecEgal) faute = "option takes no value";
@@ -66,6 +76,7 @@ bool OptionsConnues(int argc, char** argv, bool& plateforme) {
             std::fprintf(stderr, "brandovel: %s: %s\n%s", faute, argv[i], Usage);
             return false;
         }
+        if (!Parmi(nom, OptionsQtAvecValeur)) pourQt.emplace_back(a);
     }
     return true;
 }
@@ -100,7 +111,8 @@ bool OptionsSeules(int argc, char** argv, int& code) {
 
 int main(int argc, char** argv) {
     bool plateforme = false;
-    if (!OptionsConnues(argc, argv, plateforme)) return 2;
+    std::vector<std::string> pourQt;
+    if (!OptionsConnues(argc, argv, plateforme, pourQt)) return 2;
     if (int code = 0; OptionsSeules(argc, argv, code)) return code;
     if (!AUnAffichage(plateforme)) {
         std::fputs("brandovel: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
@@ -109,7 +121,12 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    QApplication application(argc, argv);
+    std::vector<char*> argumentsQt;
+    for (std::string& a : pourQt)
+        argumentsQt.push_back(a.data());
+    argumentsQt.push_back(nullptr);
+    int nombreQt = static_cast<int>(pourQt.size());
+    QApplication application(nombreQt, argumentsQt.data());
     QApplication::setApplicationName("Brandovel");
     QApplication::setApplicationVersion(BRANDOVEL_VERSION);
     QApplication::setDesktopFileName("org.brandovel.Brandovel");

@@ -317,30 +317,48 @@ TEST_F(Ecriture, NomsLongs) {
     EXPECT_EQ(errno, ENAMETOOLONG);
 }
 
-// A new file gets 0666 less the umask; a replaced one keeps its mode, whatever the umask.
+// A new file gets 0666 less the umask; a replaced one keeps its mode, whatever the umask, its
+// set-user-ID, set-group-ID and sticky bits included, and (where root gives it to another owner)
+// its owner, given before the mode, since a change of owner drops the set-ID bits.
 TEST_F(Ecriture, Modes) {
     const struct {
         mode_t umask;
         int avant; // the mode of the file replaced; -1: a new file
         mode_t apres;
+        bool autre = false; // owned by another user and group: root only
     } cas[] = {
-        {022, -1, 0644},   {077, -1, 0600},   {0, -1, 0666},   {027, -1, 0640},
-        {022, 0600, 0600}, {077, 0644, 0644}, {0, 0755, 0755}, {022, 0604, 0604},
+        {022, -1, 0644},           {077, -1, 0600},     {0, -1, 0666},       {027, -1, 0640},
+        {022, 0600, 0600},         {077, 0644, 0644},   {0, 0755, 0755},     {022, 0604, 0604},
+        {022, 04755, 04755},       {022, 02755, 02755}, {077, 01644, 01644}, {0, 07777, 07777},
+        {022, 06755, 06755, true},
     };
+    const bool root = ::geteuid() == 0;
+    const uid_t personne = 65534; // nobody, and nogroup
     for (const MethodeEcriture m : Methodes)
         for (const auto& c : cas) {
+            if (c.autre && !root) continue;
             SCOPED_TRACE(std::string(NomMethode(m)) + ", umask " + std::to_string(c.umask) +
-                         ", before " + std::to_string(c.avant));
+                         ", before " + std::to_string(c.avant) +
+                         (c.autre ? ", another owner" : ""));
             Vide();
             const fs::path nom = dossier / "ResultaTournoi";
             if (c.avant >= 0) {
                 std::ofstream(nom) << "old\n";
+                if (c.autre) {
+                    ASSERT_EQ(::chown(nom.c_str(), personne, personne), 0);
+                }
                 ASSERT_EQ(::chmod(nom.c_str(), static_cast<mode_t>(c.avant)), 0);
             }
             const Umask umask(c.umask);
             ASSERT_TRUE(EcrireFichierTexte(nom.c_str(), texte, m)) << std::strerror(errno);
             EXPECT_EQ(Mode(nom) & 07777, c.apres);
             EXPECT_EQ(Contenu(nom), texte);
+            if (c.autre) {
+                struct stat s {};
+                ASSERT_EQ(::stat(nom.c_str(), &s), 0);
+                EXPECT_EQ(s.st_uid, personne);
+                EXPECT_EQ(s.st_gid, personne);
+            }
         }
 }
 

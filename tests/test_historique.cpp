@@ -140,6 +140,13 @@ TEST_F(Historique, CoupsRepris) {
          1,
          1,
          0},
+        {"a man placed while the ball is selected, then a jump: the jump alone",
+         Humain,
+         Position(180, {181}),
+         {Clic(180), Clic(5), Clic(182)},
+         1,
+         2,
+         1},
         {"selecting the ball is no move", Humain, Position(180, {181}), {Clic(180)}, 1, -1, 0},
         {"an illegal click is no move", Humain, Position(180, {181}), {Clic(181)}, 1, -1, 0},
         {"a placement on a finished game is no move",
@@ -441,8 +448,25 @@ TEST_F(Historique, PartieEntreMachinesEnregistree) {
     EXPECT_EQ(r.final, p.position);
 }
 
-// The adviser, the roster's strongest kind, is the player with the most points in the golden
-// tournament table.
+// A sequence under way taken back leaves no move open: the jump made again is a move of its
+// own, recorded and taken back in turn.
+TEST_F(Historique, SequenceReprisePuisRejouee) {
+    Demarre(Humain, Position(180, Echelle));
+    Joue(Clic(180));
+    const EtatPartie selection = Capturer(p);
+    Joue(Clic(182));
+    ASSERT_TRUE(p.modeSaut && p.sautEffectue);
+    ASSERT_TRUE(h.Annuler(p));
+    ASSERT_TRUE(Capturer(p) == selection);
+    Joue(Clic(182));
+    ASSERT_TRUE(p.modeSaut && p.sautEffectue);
+    EXPECT_EQ(h.Taille(), 1u);
+    EXPECT_TRUE(h.Annuler(p));
+    EXPECT_TRUE(Capturer(p) == selection);
+}
+
+// The roster's strongest kind (the analysis's default player) is the player with the most points
+// in the golden tournament table.
 TEST(Conseil, LeMeilleurDuTournoi) {
     std::ifstream f(std::filesystem::path(BRANDOVEL_GOLDEN) / "ResultaTournoi");
     std::string ligne;

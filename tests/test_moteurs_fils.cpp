@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "MoteurRapide.h"
 #include "Plateaux.h"
 #include "PositionTexte.h"
+#include "RacinePartagee.h"
+#include "Recherche.h"
 
 // Two engines in two threads do not interfere: each gives what it gives alone.
 TEST(Moteurs, DeuxFilsIndependants) {
@@ -151,6 +155,66 @@ TEST(Moteurs, DeuxFilsPourUneRecherche) {
                 EXPECT_TRUE(d.choisi == l.choisi) << quoi << ": another move\n"
                                                   << EcritDamierTexte(p);
             }
+    }
+}
+
+// The two-thread root takes every root successor once, by one thread or the other, and nothing
+// past the listing: the helper from the end of a long listing, in turn in a short one. The
+// caller waits at its second successor until the helper has taken one, so that both take some
+// however busy the machine; the answer is the one-thread engine's.
+TEST(Moteurs, DeuxFilsChaqueRacineUneFois) {
+    struct Prises {
+        std::mutex verrou;
+        std::map<int32_t, int32_t> fois; // by the successor's index
+        std::atomic<int32_t> parFil[2] = {0, 0};
+    };
+    const struct {
+        const char* nom;
+        Damier position;
+        int32_t cote, type;
+        bool longue; // more root successors than the helper takes in turn
+    } cas[] = {
+        {"sparse, Introspect", Plateau(Familles[0], 2), CoteGauche, Introspect, false},
+        {"crowded, Tulvane", Plateau(Familles[2], 7), CoteDroit, Tulvane, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Prises prises;
+        rapide::RacinePartagee partage(std::chrono::microseconds(0), [&](int32_t moi, int32_t i) {
+            {
+                const std::lock_guard<std::mutex> verrou(prises.verrou);
+                ++prises.fois[i];
+            }
+            if (++prises.parFil[moi] != 2 || moi != 0) return;
+            // Bounded, so that a helper that never comes fails the test instead of hanging it.
+            for (int k = 0; k < 60'000 && prises.parFil[1] == 0; ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        rapide::Recherche principale;
+        const Requete requete{c.position, c.cote, c.type};
+        principale.Preparer(c.position, c.cote, c.type, FicheDe(c.type).profondeur);
+        int32_t nombre = 0;
+        bool partagee = false;
+        const Reponse r = principale.Racine(c.position, [&](const rapide::ListeCoups& liste) {
+            nombre = liste.Nombre();
+            const auto choix = partage.Racines(principale, liste, requete);
+            partagee = choix.has_value();
+            return choix;
+        });
+        ASSERT_TRUE(partagee);
+        ASSERT_GT(nombre, 2);
+        EXPECT_EQ(nombre > 64, c.longue) << nombre << " root successors";
+        EXPECT_FALSE(r.interrompue);
+        EXPECT_GT(prises.parFil[1], 0) << "the helper took none";
+        EXPECT_EQ(prises.parFil[0] + prises.parFil[1], nombre);
+        for (const auto& [i, fois] : prises.fois) {
+            EXPECT_TRUE(i >= 0 && i < nombre) << "successor " << i << " of " << nombre;
+            EXPECT_EQ(fois, 1) << "successor " << i;
+        }
+        EXPECT_EQ(static_cast<int32_t>(prises.fois.size()), nombre);
+        const Reponse seul = Neuf(requete);
+        EXPECT_EQ(r.valeur, seul.valeur);
+        EXPECT_TRUE(r.choisi == seul.choisi);
     }
 }
 

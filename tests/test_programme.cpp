@@ -24,11 +24,12 @@ struct Resultat {
     std::string sortie, erreurs;
 };
 
-Resultat Lance(const std::string& arguments) {
+// `avant` goes before the program on its command line (a command that runs it).
+Resultat Lance(const std::string& arguments, const std::string& avant = "") {
     const fs::path dossier =
         fs::temp_directory_path() / ("brandovel-programme-" + std::to_string(::getpid()));
     fs::create_directories(dossier);
-    const std::string commande = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+    const std::string commande = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + avant +
                                  std::string(BRANDOVEL_PROGRAMME) + " " + arguments + " >" +
                                  (dossier / "out").string() + " 2>" + (dossier / "err").string() +
                                  " </dev/null";
@@ -57,6 +58,9 @@ TEST(Programme, LigneDeCommande) {
         {"-x --version", 2, "", "brandovel: unknown option: -x"},
         {"--version -platform", 2, "", "brandovel: option needs a value: -platform"},
         {"-reverse=oui", 2, "", "brandovel: option takes no value: -reverse=oui"},
+        {"-dialogs xdg --version", 2, "", "brandovel: option needs =value: -dialogs"},
+        {"-qmljsdebugger --version", 2, "", "brandovel: option needs =value: -qmljsdebugger"},
+        {"--fontengine freetype --version", 2, "", "brandovel: option needs =value: --fontengine"},
         {"partie.korv", 2, "", "brandovel: unexpected argument: partie.korv"},
     };
     for (const auto& c : cas) {
@@ -73,9 +77,18 @@ TEST(Programme, LigneDeCommande) {
     }
 }
 
-// Without a display and without a Qt platform, the program says what to do instead.
+// Without a display and without a Qt platform, the program says what to do instead; a platform
+// named on the command line needs no display, and the game starts there (it runs until `timeout`
+// ends it: status 124).
 TEST(Programme, SansAffichage) {
     const Resultat r = Lance("");
     EXPECT_EQ(r.statut, 1);
     EXPECT_NE(r.erreurs.find("xvfb-run -a brandovel"), std::string::npos) << r.erreurs;
+
+    for (const char* plateforme : {"-platform offscreen", "--platform=offscreen"}) {
+        SCOPED_TRACE(plateforme);
+        const Resultat lance = Lance(plateforme, "timeout 2 ");
+        EXPECT_EQ(lance.statut, 124) << lance.erreurs;
+        EXPECT_EQ(lance.erreurs.find("no display"), std::string::npos) << lance.erreurs;
+    }
 }

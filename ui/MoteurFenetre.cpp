@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-MoteurFenetre::MoteurFenetre(AvantRecherche avantRecherche)
-    : avantRecherche_(std::move(avantRecherche)) {
+MoteurFenetre::MoteurFenetre(AvantRecherche avantRecherche, ApresRecherche apresRecherche)
+    : avantRecherche_(std::move(avantRecherche)), apresRecherche_(std::move(apresRecherche)) {
     if (::pipe2(tube_, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("no pipe for the engine's thread");
     veille_ = std::make_unique<QSocketNotifier>(tube_[0], QSocketNotifier::Read);
@@ -68,6 +68,7 @@ void MoteurFenetre::Boucle() {
             const std::lock_guard<std::mutex> garde(verrou_);
             resultat_ = Resultat{reponse, d.numero};
         }
+        if (apresRecherche_) apresRecherche_();
         // A full pipe already holds a wake-up: the byte is not needed then.
         [[maybe_unused]] const ssize_t ecrit = ::write(tube_[1], "!", 1);
     }

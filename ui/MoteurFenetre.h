@@ -24,8 +24,11 @@ class MoteurFenetre {
     // Called on the engine's thread before each search, with that search's stop flag: tests
     // hold a search with it, and a hold ends once the flag is set (a cancel, the window's end).
     using AvantRecherche = std::function<void(const std::atomic<bool>& arret)>;
+    // Called on the engine's thread once an answer is waiting, before the window is told: tests
+    // replace the request there, the race a search that ends just then would run.
+    using ApresRecherche = std::function<void()>;
 
-    explicit MoteurFenetre(AvantRecherche avantRecherche = {});
+    explicit MoteurFenetre(AvantRecherche avantRecherche = {}, ApresRecherche apresRecherche = {});
     // Cancels the search under way and waits for the thread to end.
     ~MoteurFenetre();
     MoteurFenetre(const MoteurFenetre&) = delete;
@@ -68,6 +71,7 @@ class MoteurFenetre {
 
     // Given before the thread starts, read by it alone.
     const AvantRecherche avantRecherche_;
+    const ApresRecherche apresRecherche_;
 
     // The engine's thread only. The window's search has the machine to itself: a long one
     // takes both cores.

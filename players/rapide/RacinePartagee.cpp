@@ -1,11 +1,12 @@
 #include "RacinePartagee.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rapide {
 
-RacinePartagee::RacinePartagee(std::chrono::microseconds attente)
-    : attente_(attente), aide_(std::make_unique<Recherche>()) {
+RacinePartagee::RacinePartagee(std::chrono::microseconds attente, Prise prise)
+    : attente_(attente), prise_(std::move(prise)), aide_(std::make_unique<Recherche>()) {
     fil_ = std::thread([this] { Boucle(); });
 }
 
@@ -133,6 +134,7 @@ void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCo
             // searched exactly as Racines does.
             partager = moi == 1 || rang == AUCUN || appele_;
         }
+        if (prise_) prise_(moi, i);
         const std::optional<int32_t> v = Demander(
             i, ChoixRacine{meilleur, rang}, [&] { return valeur(i, -VICTOIRE, VICTOIRE); },
             [&](int32_t alpha, int32_t beta) {

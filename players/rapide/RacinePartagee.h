@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,9 +29,14 @@ class RacinePartagee {
     // one-thread times.
     static constexpr std::chrono::microseconds ATTENTE_AIDE{2000};
 
+    // Told of each root successor a thread takes (`moi` 0 the caller, 1 the helper; `i` its
+    // index in the listing), on that thread, outside the lock: tests count them. Called once per
+    // root successor, never within a search.
+    using Prise = std::function<void(int32_t moi, int32_t i)>;
+
     // Starts the helper, asleep until a search has lasted `attente`: a short search pays it
     // nothing.
-    explicit RacinePartagee(std::chrono::microseconds attente = ATTENTE_AIDE);
+    explicit RacinePartagee(std::chrono::microseconds attente = ATTENTE_AIDE, Prise prise = {});
     ~RacinePartagee();
     RacinePartagee(const RacinePartagee&) = delete;
     RacinePartagee& operator=(const RacinePartagee&) = delete;
@@ -99,6 +105,7 @@ class RacinePartagee {
     uint64_t noeudsAideFil_ = 0;
 
     const std::chrono::microseconds attente_;
+    const Prise prise_;
     uint64_t noeudsAide_ = 0;         // the caller's thread
     std::unique_ptr<Recherche> aide_; // the helper's thread only
     std::thread fil_;
