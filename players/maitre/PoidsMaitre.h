@@ -5,9 +5,9 @@
 // has placed a man instead of jumping.
 //
 // How they were obtained: set by hand from the game's logic (the ball's column is the outcome's
-// measure; a chain the opponent can make next is a threat the side to move must answer at once,
-// so it weighs more than one's own), then checked in the arena (brandovel-cli match) against the
-// seven and against copies of Maitre with one weight changed; see the README's ladder.
+// measure; a chain the other side can make next is a threat the side to move must answer at
+// once, so it weighs more than one's own reach), then checked in the arena (brandovel-cli match)
+// against the seven: see the README's table. No tuner has moved them yet.
 #include <cstdint>
 
 namespace maitre {
