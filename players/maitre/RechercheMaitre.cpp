@@ -38,9 +38,7 @@ bool RechercheMaitre::Arreter() {
     // The first depth is never cut by the node budget: a move is always found.
     if (bornes_.noeuds != 0 && profondeur_ > 1 && noeuds_ >= bornes_.noeuds) return arrete_ = true;
     if ((noeuds_ & 15) != 0) return false; // a clock reading costs little beside a node
-    if (bornes_.arret && bornes_.arret->load(std::memory_order_relaxed)) return arrete_ = true;
-    if (bornes_.fin && bornes_.fin->load(std::memory_order_relaxed)) return arrete_ = true;
-    if (bornes_.montre && (*bornes_.montre)() >= bornes_.echeance) return arrete_ = true;
+    if (signaux_.Leve() || signaux_.Echu()) return arrete_ = true;
     return false;
 }
 
@@ -67,8 +65,8 @@ void RechercheMaitre::Lister(Etage& e, bool poses, bool posesSurMenace) {
     if (!poses && !posesSurMenace) return;
     Bits cases;
     CasesUtiles(position_, c, cases);
-    rapide::PourChaque(cases, [&](int32_t k) {
-        e.coups[e.n++] = {k, -1, rapide::CLES.homme[k], histoire_[trait_][k]};
+    commun::PourChaque(cases, [&](int32_t k) {
+        e.coups[e.n++] = {k, -1, commun::CLES.homme[k], histoire_[trait_][k]};
     });
 }
 
@@ -95,10 +93,10 @@ const CoupMaitre& RechercheMaitre::Prendre(Etage& e, int32_t i) {
 
 void RechercheMaitre::Jouer(const Etage& e, const CoupMaitre& c) {
     if (c.pose >= 0) {
-        rapide::Poser(position_.hommes, c.pose);
+        commun::Poser(position_.hommes, c.pose);
     } else {
         const ChaineMaitre& ch = e.chaines.c[c.chaine];
-        for (int32_t m = 0; m < rapide::MOTS; ++m)
+        for (int32_t m = 0; m < commun::MOTS; ++m)
             position_.hommes.m[m] &= ~ch.otes.m[m];
         position_.balle = ch.balle;
     }
@@ -108,10 +106,10 @@ void RechercheMaitre::Jouer(const Etage& e, const CoupMaitre& c) {
 
 void RechercheMaitre::Defaire(const Etage& e, const CoupMaitre& c, int32_t balle) {
     if (c.pose >= 0) {
-        rapide::Oter(position_.hommes, c.pose);
+        commun::Oter(position_.hommes, c.pose);
     } else {
         const ChaineMaitre& ch = e.chaines.c[c.chaine];
-        for (int32_t m = 0; m < rapide::MOTS; ++m)
+        for (int32_t m = 0; m < commun::MOTS; ++m)
             position_.hommes.m[m] |= ch.otes.m[m];
     }
     position_.balle = balle;
@@ -177,8 +175,7 @@ int32_t RechercheMaitre::Noeud(int32_t profondeur, int32_t alpha, int32_t beta, 
         coupTable = t.coup;
         const int32_t v = DepuisTable(t.valeur, ply);
         if (t.profondeur >= profondeur && beta - alpha == 1 &&
-            (t.borne == Exacte || (t.borne == Minorant && v >= beta) ||
-             (t.borne == Majorant && v <= alpha)))
+            commun::RepondFenetre(t.nature, v, alpha, beta))
             return v;
     }
 
@@ -211,10 +208,7 @@ int32_t RechercheMaitre::Noeud(int32_t profondeur, int32_t alpha, int32_t beta, 
                 alpha = v;
                 if (alpha >= beta) {
                     if (c.pose >= 0) {
-                        if (e.tueurs[0] != c.Id()) {
-                            e.tueurs[1] = e.tueurs[0];
-                            e.tueurs[0] = c.Id();
-                        }
+                        commun::RetenirTueur(e.tueurs, c.Id());
                         histoire_[trait_][c.pose] += profondeur * profondeur;
                         if (histoire_[trait_][c.pose] > (1 << 18))
                             for (auto& h : histoire_[trait_])
@@ -225,8 +219,8 @@ int32_t RechercheMaitre::Noeud(int32_t profondeur, int32_t alpha, int32_t beta, 
             }
         }
     }
-    const Borne borne = meilleur >= beta ? Minorant : meilleur > alpha0 ? Exacte : Majorant;
-    table_.Stocker(cle, {VersTable(meilleur, ply), profondeur, borne, meilleurCoup});
+    const Nature nature = meilleur >= beta ? Minorant : meilleur > alpha0 ? Exacte : Majorant;
+    table_.Stocker(cle, {VersTable(meilleur, ply), profondeur, nature, meilleurCoup});
     return meilleur;
 }
 
@@ -237,6 +231,7 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
     trait_ = cote;
     regle_ = regle;
     bornes_ = bornes;
+    signaux_ = {bornes.arret, bornes.fin, bornes.montre, bornes.echeance};
     noeuds_ = 0;
     arrete_ = false;
     for (auto& e : etages_)

@@ -11,6 +11,7 @@
 
 #include "CoupsMaitre.h"
 #include "Montre.h"
+#include "Signaux.h"
 #include "TableMaitre.h"
 
 namespace maitre {
@@ -92,6 +93,7 @@ class RechercheMaitre {
     int32_t trait_ = CoteGauche;
     RegleChaines regle_ = RegleChaines::Ordinateur;
     Bornes bornes_;
+    commun::Signaux signaux_; // those of bornes_
     std::vector<Etage> etages_;
     int32_t histoire_[3][CASES_MAX] = {};
     uint64_t noeuds_ = 0;

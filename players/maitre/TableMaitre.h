@@ -6,14 +6,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "NatureValeur.h"
+
 namespace maitre {
 
-enum Borne : uint8_t { Exacte = 0, Minorant = 1, Majorant = 2 };
+using commun::Exacte;
+using commun::Majorant;
+using commun::Minorant;
+using commun::Nature;
 
 struct DonneeTable {
     int32_t valeur;
     int32_t profondeur;
-    Borne borne;
+    Nature nature;
     uint32_t coup; // the best move's identity (CoupMaitre::Id), 0 when none
 };
 
@@ -30,7 +35,7 @@ class TableMaitre {
         if ((e.cle.load(std::memory_order_relaxed) ^ donnee) != cle) return false;
         d.valeur = static_cast<int32_t>(static_cast<uint32_t>(donnee));
         d.profondeur = static_cast<int32_t>((donnee >> 32) & 0xFF);
-        d.borne = static_cast<Borne>((donnee >> 40) & 3);
+        d.nature = static_cast<Nature>((donnee >> 40) & 3);
         d.coup = static_cast<uint32_t>(donnee >> 42);
         return true;
     }
@@ -38,7 +43,7 @@ class TableMaitre {
         Entree& e = entrees_[cle & masque_];
         const uint64_t donnee = uint64_t{static_cast<uint32_t>(d.valeur)} |
                                 uint64_t{static_cast<uint8_t>(d.profondeur)} << 32 |
-                                uint64_t{d.borne} << 40 | uint64_t{d.coup & 0x3FFFFF} << 42;
+                                uint64_t{d.nature} << 40 | uint64_t{d.coup & 0x3FFFFF} << 42;
         e.cle.store(cle ^ donnee, std::memory_order_relaxed);
         e.donnee.store(donnee, std::memory_order_relaxed);
     }

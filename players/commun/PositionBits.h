@@ -1,7 +1,7 @@
 #pragma once
-// The fast engine's position: the men as a 361-bit set, the ball's place and a Zobrist key of
-// both, changed and restored move by move. Beside it, the board's jump rule looked up per cell
-// and the moves a successor listing hands out.
+// The position on bits that the fast engine and Maitre both search on: the men as a 361-bit
+// set, the ball's place and a Zobrist key of both, changed and restored move by move. Beside
+// it, the board's jump rule looked up per cell and the moves a successor listing hands out.
 #include <cassert>
 #include <climits>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "Damier.h"
 #include "Joueurs.h"
 
-namespace rapide {
+namespace commun {
 
 constexpr int32_t MOTS = 6; // 6 x 64 bits hold the 361 intersections
 constexpr int32_t AUCUN = -1;
@@ -209,4 +209,28 @@ struct Position {
 // (so every bit of the answer is the literal one).
 Damier Appliquer(const Damier& depart, const Coup& coup, const Chaine* chaines);
 
+} // namespace commun
+
+// The fast engine's code, where these first served, names them as its own.
+namespace rapide {
+using commun::Appliquer;
+using commun::AUCUN;
+using commun::BasculeLigne;
+using commun::Bits;
+using commun::Chaine;
+using commun::CLES;
+using commun::Cles;
+using commun::Compte;
+using commun::Coup;
+using commun::DIRECTIONS_DES_VOISINS;
+using commun::INCONNUE;
+using commun::MOTS;
+using commun::Oter;
+using commun::Poser;
+using commun::Position;
+using commun::PourChaque;
+using commun::PourCote;
+using commun::RegleSaut;
+using commun::Test;
+using commun::ValeurBut;
 } // namespace rapide

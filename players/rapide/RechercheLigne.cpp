@@ -76,7 +76,7 @@ std::vector<CoupNote> Recherche::LigneDepuis(int32_t indice) {
         ++n;
         if (n >= profondeurMax_ || (n % 2 == 0 ? Perdue() : Gagnee())) break;
         const Entree* entree = table_.Sonder(CleNoeud(n), etage_[n]);
-        if (entree == nullptr || entree->drapeau != Exacte || entree->meilleur == AUCUN) break;
+        if (entree == nullptr || entree->nature != Exacte || entree->meilleur == AUCUN) break;
         ListeCoups& liste = Lister(n, n);
         liste.Tout();
         int32_t i = 0;

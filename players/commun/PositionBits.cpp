@@ -1,6 +1,6 @@
 #include "PositionBits.h"
 
-namespace rapide {
+namespace commun {
 
 RegleSaut::RegleSaut() {
     for (int32_t b = 0; b < CASES_MAX; ++b) {
@@ -65,4 +65,4 @@ Damier Appliquer(const Damier& depart, const Coup& coup, const Chaine* chaines) 
     return q;
 }
 
-} // namespace rapide
+} // namespace commun
