@@ -134,8 +134,8 @@ int CommandeReplay(const std::vector<std::string>& fichiers) {
                     std::fprintf(stderr,
                                  "brandovel-cli replay: %s: record %zu, move %d (%s) is not "
                                  "legal: %s\n",
-                                 f.c_str(), i + 1, r.coupFautif,
-                                 EstPasse(c) ? "pass" : TexteCoup(c).c_str(), r.pourquoi.c_str());
+                                 f.c_str(), i + 1, r.coupFautif, TexteCoupOuPasse(c).c_str(),
+                                 r.pourquoi.c_str());
                 } else {
                     std::fprintf(stderr, "brandovel-cli replay: %s: record %zu: %s\n", f.c_str(),
                                  i + 1, r.pourquoi.c_str());

@@ -14,7 +14,7 @@ std::string TexteEnregistrement(const Enregistrement& e) {
          std::to_string(e.resultat) + " " + e.raison + "\nmoves " + std::to_string(e.coups) + "\n";
     t += EcritDamierTexte(e.depart);
     for (const CoupNote& c : e.liste)
-        t += (EstPasse(c) ? std::string("pass") : TexteCoup(c)) + "\n";
+        t += TexteCoupOuPasse(c) + "\n";
     return t;
 }
 
@@ -136,7 +136,7 @@ LectureEnregistrements LireEnregistrements(std::string_view texte) {
         // The moves, up to a blank line or the end.
         while (!lignes.Fini() && !Blanche(lignes.Regarder())) {
             const std::string_view l = lignes.Suivante();
-            if (l == "pass") {
+            if (l == TEXTE_PASSE) {
                 e.liste.emplace_back();
                 continue;
             }

@@ -37,10 +37,6 @@ struct Enregistrement {
     std::vector<CoupNote> liste; // a pass is a CoupNote with no cell and no chain
 };
 
-inline bool EstPasse(const CoupNote& c) {
-    return c.pose < 0 && c.chemin.empty();
-}
-
 // The record's text, ended by a line end (no blank line after it).
 std::string TexteEnregistrement(const Enregistrement& e);
 

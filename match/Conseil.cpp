@@ -8,10 +8,6 @@
 
 namespace {
 
-int32_t Autre(int32_t cote) {
-    return cote == CoteGauche ? CoteDroit : CoteGauche;
-}
-
 // A listed move as a hint; mid-sequence a chain is shown by its next landing.
 Conseil ConseilDe(const SuccesseurSolveur& s, bool suite) {
     if (s.coup.pose >= 0) return {SorteConseil::Pose, s.d, s.coup.pose, -1};
@@ -41,7 +37,7 @@ int32_t CoteConseille(const Partie& p) {
 Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConseille(p)) {
     if (!p.enCours || !EstIntersection(CaseBalle(position_))) return;
     const CoupsSolveur coups = ListerCoupsSolveur(position_);
-    const int32_t autre = Autre(cote_);
+    const int32_t autre = Adversaire(cote_);
 
     if (SequenceEnCours(p)) {
         // Going on with the chain, or ending it here: never a new man.
@@ -101,7 +97,7 @@ bool Conseiller::Besoin(Requete& r) const {
     }
     if (valeurs_.size() < candidats_.size()) {
         // The other side's best reply to each continuation, which a human then plays against.
-        r = {candidats_[valeurs_.size()].d, Autre(cote_), JOUEUR_CONSEIL};
+        r = {candidats_[valeurs_.size()].d, Adversaire(cote_), JOUEUR_CONSEIL};
         r.maitre.noeuds = std::max<uint64_t>(1000, NOEUDS_SUITES_CONSEIL / candidats_.size());
         r.maitre.fils = 1;
         return true;
@@ -123,7 +119,7 @@ void Conseiller::Prendre(const Reponse& r) {
     // first move that does not lose at once.
     if (i == humains.end())
         i = std::find_if(humains.begin(), humains.end(),
-                         [&](const Candidat& c) { return Gagnant(c.d) != Autre(cote_); });
+                         [&](const Candidat& c) { return Gagnant(c.d) != Adversaire(cote_); });
     if (i == humains.end()) return;
     conseil_ = i->conseil;
     if (r.valeur == VICTOIRE && r.pliesProuves > 0) conseil_.pliesGain = r.pliesProuves;

@@ -6,10 +6,6 @@
 
 namespace {
 
-int32_t Autre(int32_t cote) {
-    return cote == CoteGauche ? CoteDroit : CoteGauche;
-}
-
 // The side whose player made a move: the one side of that sort (human or computer), else the
 // side the clocks charged.
 int32_t CoteDuJoueur(const Partie& p, bool humain, int32_t trait) {
@@ -192,7 +188,7 @@ Enregistrement HistoriquePartie::Feuille(const Partie& p, const std::string& dat
     for (std::size_t i = 0; i < joues_; ++i) {
         if (coups_[i].cote != attendu) e.liste.emplace_back();
         e.liste.push_back(coups_[i].coup);
-        attendu = Autre(coups_[i].cote);
+        attendu = Adversaire(coups_[i].cote);
     }
     e.coups = static_cast<int32_t>(e.liste.size());
     const Damier& fin = joues_ == 0 ? depart_.position : coups_[joues_ - 1].apres.position;
@@ -237,10 +233,10 @@ bool HistoriquePartie::Charger(Partie& p, const Enregistrement& e, std::string& 
             pourquoi = numero + " (" + TexteCoup(e.liste[i]) + "): " + pourquoi;
             return false;
         }
-        cote = Autre(cote);
+        cote = Adversaire(cote);
         etat.trait = cote;
         etat.enCours = Gagnant(etat.position) == 0;
-        coups.push_back({e.liste[i], Autre(cote), etat});
+        coups.push_back({e.liste[i], Adversaire(cote), etat});
     }
     const int32_t gagnant = Gagnant(etat.position);
     std::optional<IssuePartie> fin;

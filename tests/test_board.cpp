@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,10 @@ TEST(Damier, JouerSautButChoisitSaLigne) {
         int32_t l[10];
         SautsPossibles(d, 180, l);
         ASSERT_EQ(Liste(l), std::vector<int32_t>({c.but})) << "the goal is listed once";
+        for (const auto& [ligne, s] : pas)
+            if (ligne == c.prise) {
+                EXPECT_EQ(PasVers(d, 180, c.but), s);
+            }
         JouerSautBut(d, c.but);
         MettreCase(attendu, c.but, Balle);
         FixeCaseBalle(attendu, c.but);
@@ -345,6 +350,66 @@ TEST(Damier, Gagnant) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(Gagnant(Position(c.balle)), c.gagnant) << c.balle;
+}
+
+TEST(Damier, AdversaireEtFinDesChaines) {
+    EXPECT_EQ(Adversaire(CoteGauche), CoteDroit);
+    EXPECT_EQ(Adversaire(CoteDroit), CoteGauche);
+    const struct {
+        int32_t k;
+        bool finit; // for a human; a computer's chain never ends on a landing
+    } cas[] = {{XY(19, 7), true},   {XY(1, 12), true}, {XY(10, 1), false},
+               {XY(18, 19), false}, {180, false},      {XY(1, 1), true}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(ChaineFinitSur(RegleChaines::Humain, c.k), c.finit) << c.k;
+        EXPECT_FALSE(ChaineFinitSur(RegleChaines::Ordinateur, c.k)) << c.k;
+    }
+}
+
+// A chain is found again from the positions before and after it: its landings in order, the
+// first walk in direction order when two lead there, none past column 19 for a human.
+TEST(Notation, ChaineEntreDeuxPositions) {
+    const Damier droite = Position(XY(17, 10), {XY(18, 10), XY(18, 11)});
+    const Damier fin = Position(XY(17, 12));
+    const Damier deux = Position(180, {181, 183});
+    const Damier carre = Position(180, {181, 201, 200, 162}); // right, down, left, up: a loop
+    const struct {
+        const char* quoi;
+        Damier avant;
+        Damier apres;
+        RegleChaines regle;
+        std::optional<std::vector<int32_t>> chemin;
+    } cas[] = {
+        {"two jumps along the row", deux, Position(184), RegleChaines::Ordinateur,
+         std::vector<int32_t>{180, 182, 184}},
+        {"one jump of the two", deux, Position(182, {183}), RegleChaines::Ordinateur,
+         std::vector<int32_t>{180, 182}},
+        {"over column 19 for a computer", droite, fin, RegleChaines::Ordinateur,
+         std::vector<int32_t>{XY(17, 10), XY(19, 10), XY(17, 12)}},
+        {"not for a human", droite, fin, RegleChaines::Humain, std::nullopt},
+        {"stopped on column 19", droite, Position(XY(19, 10), {XY(18, 11)}), RegleChaines::Humain,
+         std::vector<int32_t>{XY(17, 10), XY(19, 10)}},
+        {"a man that stays", deux, Position(184, {181}), RegleChaines::Ordinateur, std::nullopt},
+        {"no chain back to the start", carre, Position(180), RegleChaines::Ordinateur,
+         std::nullopt},
+    };
+    for (const auto& c : cas) {
+        const std::optional<CoupNote> coup = ChaineEntre(c.avant, c.apres, c.regle);
+        ASSERT_EQ(coup.has_value(), c.chemin.has_value()) << c.quoi;
+        if (coup) {
+            EXPECT_EQ(coup->chemin, *c.chemin) << c.quoi;
+        }
+    }
+}
+
+TEST(Notation, PasseEtCases) {
+    EXPECT_TRUE(EstPasse(CoupNote{}));
+    EXPECT_FALSE(EstPasse(CoupNote{0, {}}));
+    EXPECT_EQ(TexteCoupOuPasse(CoupNote{}), "pass");
+    EXPECT_EQ(TexteCoupOuPasse({-1, {180, 182}}), "ball 180-182");
+    EXPECT_EQ(TexteCase(BUT_GAUCHE), "goal-left");
+    EXPECT_EQ(TexteCase(BUT_DROIT), "goal-right");
+    EXPECT_EQ(TexteCase(7), "7");
 }
 
 TEST(Notation, LitCeQuElleEcrit) {

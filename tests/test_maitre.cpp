@@ -78,7 +78,7 @@ TEST(Maitre, GainsEtPertesProuves) {
         EXPECT_EQ(a.reponse.valeur, c.valeur);
         EXPECT_EQ(a.pliesDecides, c.plies);
         ASSERT_TRUE(EstUnCoup(d, a.reponse.choisi, RegleChaines::Ordinateur));
-        const int32_t autre = c.cote == CoteGauche ? CoteDroit : CoteGauche;
+        const int32_t autre = Adversaire(c.cote);
         if (c.plies == 1) {
             EXPECT_EQ(Gagnant(a.reponse.choisi), c.cote);
             continue;

@@ -89,7 +89,7 @@ struct Marche {
                 const bool bord = colonne == 1 || colonne == 19;
                 const bool gagne = cote == CoteGauche ? colonne == 19 : colonne == 1;
                 if (!bord || gagne) Noter(c, suite, gagne); // a chain stopped on the own edge loses
-                if (!fini && !(bord && regle == RegleChaines::Humain)) Depuis(c, suite);
+                if (!fini && !ChaineFinitSur(regle, c)) Depuis(c, suite);
                 if (nVus >= 2 * ETATS_MAX) {
                     sortie.complete = false;
                     fini = true;

@@ -19,10 +19,6 @@ int32_t DepuisTable(int32_t v, int32_t ply) {
     return v >= DECIDEE ? v - ply : v <= -DECIDEE ? v + ply : v;
 }
 
-int32_t Autre(int32_t cote) {
-    return cote == CoteGauche ? CoteDroit : CoteGauche;
-}
-
 // How far towards `cote`'s goal a column is, from the centre.
 int32_t Avance(int32_t cote, int32_t colonne) {
     return cote == CoteGauche ? colonne - 10 : 10 - colonne;
@@ -101,7 +97,7 @@ void RechercheMaitre::Jouer(const Etage& e, const CoupMaitre& c) {
         position_.balle = ch.balle;
     }
     position_.cle ^= c.delta;
-    trait_ = Autre(trait_);
+    trait_ = Adversaire(trait_);
 }
 
 void RechercheMaitre::Defaire(const Etage& e, const CoupMaitre& c, int32_t balle) {
@@ -114,7 +110,7 @@ void RechercheMaitre::Defaire(const Etage& e, const CoupMaitre& c, int32_t balle
     }
     position_.balle = balle;
     position_.cle ^= c.delta;
-    trait_ = Autre(trait_);
+    trait_ = Adversaire(trait_);
 }
 
 int32_t RechercheMaitre::Quiescence(int32_t alpha, int32_t beta, int32_t ply, int32_t qply) {

@@ -47,12 +47,12 @@ void Recherche::Preparer(const Damier& p, int32_t cote, int32_t type, int32_t pr
 
 ListeCoups& Recherche::Lister(int32_t niveau, int32_t profondeur) {
     ListeCoups& liste = niveaux_[niveau].liste;
-    liste.Commencer(position_, saut_, regle_, cote_, profondeur, chainesHumaines_);
+    liste.Commencer(position_, saut_, regle_, cote_, profondeur, regleChaines_);
     return liste;
 }
 
 bool Recherche::Perdue() const {
-    return position_.Gagnant() == (cote_ == CoteGauche ? CoteDroit : CoteGauche);
+    return position_.Gagnant() == Adversaire(cote_);
 }
 
 } // namespace rapide

@@ -58,7 +58,9 @@ class Recherche {
     void Approfondir(int32_t profondeur);
     // Chains end on a landing on column 1 or 19, as a human's clicks do (the deepening analysis
     // under that rule); by default they pass over, as the kinds' own do. Kept until changed.
-    void ChainesHumaines(bool oui) { chainesHumaines_ = oui; }
+    void ChainesHumaines(bool oui) {
+        regleChaines_ = oui ? RegleChaines::Humain : RegleChaines::Ordinateur;
+    }
     // The deadline from now on (none with a null clock).
     void FixerEcheance(const Montre* montre, Instant echeance) {
         arret_.signaux.montre = montre;
@@ -195,7 +197,7 @@ class Recherche {
     int32_t profondeurMax_ = 1;
     RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
     bool decidee_ = false; // the evaluation gives won, lost or 0 and nothing else
-    bool chainesHumaines_ = false;
+    RegleChaines regleChaines_ = RegleChaines::Ordinateur;
 
     Position position_; // changed and restored move by move
     RegleSaut saut_;

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A goal that several lines reach is entered along the first of these, as at the board.
-constexpr int32_t LignesButGauche[3] = {-1, -20, +18};
-constexpr int32_t LignesButDroit[3] = {+1, -18, +20};
-
-} // namespace
-
 uint64_t CleSolveur(const Damier& d) {
     uint64_t cle = 0;
     for (int32_t k = 0; k < CASES_MAX; ++k)
@@ -68,7 +60,7 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& et
         const Damier p = i < 0 ? d : etapes[static_cast<std::size_t>(i)].d;
         const uint64_t k = i < 0 ? cle : etapes[static_cast<std::size_t>(i)].cle;
         const int32_t b = CaseBalle(p);
-        const bool finie = i >= 0 && regle == RegleChaines::Humain && Gagnant(p) != 0;
+        const bool finie = i >= 0 && ChaineFinitSur(regle, b);
         if (!EstIntersection(b) || finie) continue; // the game is over
         auto ajoute = [&](const Damier& q, uint64_t kq, int32_t arrivee) {
             if (index.Trouver(etapes, q, kq) >= 0) return;
@@ -90,8 +82,8 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& et
             ajoute(q, kq, c);
         }
         for (const int32_t g : {BUT_GAUCHE, BUT_DROIT}) {
-            for (const int32_t s : g == BUT_GAUCHE ? LignesButGauche : LignesButDroit) {
-                if (SautDansDirection(p, b, s) != g) continue;
+            // A goal that several lines reach is entered along the first, as at the board.
+            if (const int32_t s = PasVers(p, b, g); s != 0) {
                 Damier q = p;
                 PoserSautBut(q, b, s, g);
                 uint64_t kq = k ^ CLES_SOLVEUR.balle[b] ^ CLES_SOLVEUR.balle[g];
@@ -100,7 +92,6 @@ bool EnumererChaines(const Damier& d, uint64_t cle, std::vector<EtapeChaine>& et
                     if (Bord[m]) break;
                 }
                 ajoute(q, kq, g);
-                break;
             }
         }
     }

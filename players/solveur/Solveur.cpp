@@ -271,7 +271,7 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
     }
     const uint64_t cle = CleSolveur(d);
     for (int32_t p = 1; p <= reglages_.pliesMax; ++p) {
-        attaquant_ = p % 2 == 1 ? cote : 3 - cote;
+        attaquant_ = p % 2 == 1 ? cote : Adversaire(cote);
         pliesCourants_ = p;
         const ValeurNoeud v = Mid(d, cle, cote, p, 0, INFINI, INFINI, false);
         if (abandon_) {
