@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Aides.h"
+#include "Alea.h"
 #include "Damier.h"
 #include "Geometrie.h"
 #include "Notation.h"
@@ -410,6 +412,35 @@ TEST(Notation, PasseEtCases) {
     EXPECT_EQ(TexteCase(BUT_GAUCHE), "goal-left");
     EXPECT_EQ(TexteCase(BUT_DROIT), "goal-right");
     EXPECT_EQ(TexteCase(7), "7");
+}
+
+// The generator is SplitMix64 itself: its published first outputs from seed 0, whatever the
+// standard library; its draws stay within their bounds and reach each end, and a shuffle keeps
+// every element.
+TEST(Alea, SplitMixEtSesTirages) {
+    Alea zero(0);
+    EXPECT_EQ(zero.Suivant(), 0xE220A8397B1DCDAFull);
+    EXPECT_EQ(zero.Suivant(), 0x6E789E6AA1B965F4ull);
+    EXPECT_EQ(zero.Suivant(), 0x06C45D188009454Full);
+    Alea alea(42);
+    bool vus[7] = {};
+    for (int32_t i = 0; i < 1000; ++i) {
+        const int32_t v = alea.Entre(-3, 3);
+        ASSERT_GE(v, -3);
+        ASSERT_LE(v, 3);
+        vus[v + 3] = true;
+    }
+    for (const bool vu : vus)
+        EXPECT_TRUE(vu);
+    EXPECT_EQ(alea.Entre(5, 5), 5);
+    std::vector<int32_t> v(50);
+    for (int32_t i = 0; i < 50; ++i)
+        v[static_cast<std::size_t>(i)] = i;
+    std::vector<int32_t> melange = v;
+    alea.Melanger(melange);
+    EXPECT_NE(melange, v);
+    std::sort(melange.begin(), melange.end());
+    EXPECT_EQ(melange, v);
 }
 
 TEST(Notation, LitCeQuElleEcrit) {

@@ -19,7 +19,7 @@ Analyseur::~Analyseur() = default;
 
 // The root's moves after the best, in generation order, each first asked on a null window
 // whether it beats the last one kept, searched for its exact value only when it does: the kept
-// ones are then the best by value, ties going to the earlier move, as the root's own rule has it.
+// ones are then ranked by the root's own rule (RegleRacine.h), ties going to the earlier move.
 void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it,
                           const std::vector<PremiereVue>& premieres) {
     rapide::Recherche& recherche = *recherche_;
@@ -41,15 +41,18 @@ void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it,
         if (deja) continue;
         const bool pleine = static_cast<int32_t>(retenues.size()) >= nombre - 1;
         if (pleine) {
-            const int32_t seuil = retenues.back().valeur;
-            if (seuil >= VICTOIRE) break;
-            if (recherche.SuccesseurRacine(racine, i, seuil, seuil + 1) <= seuil) continue;
+            // Every move kept comes earlier: only a larger value puts this one before it.
+            const rapide::ChoixRacine dernier{retenues.back().valeur, retenues.back().indice};
+            if (!dernier.Depassable()) break;
+            const int32_t reponse =
+                recherche.SuccesseurRacine(racine, i, dernier.valeur, dernier.valeur + 1);
+            if (!dernier.Remplace(reponse, i)) continue;
         }
         if (recherche.Arretee()) return;
         const int32_t v = recherche.SuccesseurRacine(racine, i, -VICTOIRE, VICTOIRE);
         if (recherche.Arretee()) return;
         auto place = retenues.begin();
-        while (place != retenues.end() && place->valeur >= v)
+        while (place != retenues.end() && rapide::Precede(place->valeur, place->indice, v, i))
             ++place;
         retenues.insert(place, {v, i, d});
         if (static_cast<int32_t>(retenues.size()) > nombre - 1) retenues.pop_back();
