@@ -236,4 +236,128 @@ TEST_F(Arene, Maitre) {
     }
 }
 
+// A match killed while writing its records leaves whole records and perhaps one cut: resumed,
+// it plays only the pairs not complete and prints what the uninterrupted run printed, its
+// records file the same byte for byte.
+TEST_F(Arene, MatchReprisApresUnArret) {
+    const std::string entier = Chemin("entier.txt").string();
+    const Sortie ref = Cli(MATCH + " --records " + entier);
+    ASSERT_EQ(ref.code, 0) << ref.err;
+    const std::string texte = Lit(entier);
+    // Where records begin: the kill may come at any byte.
+    std::vector<std::size_t> debuts{0};
+    for (std::size_t i = 0; (i = texte.find("\n\ngame ", i)) != std::string::npos; ++i)
+        debuts.push_back(i + 2);
+    ASSERT_EQ(debuts.size(), 12u);
+    const struct {
+        const char* nom;
+        std::size_t taille; // bytes left by the kill
+        const char* fils;
+    } cas[] = {
+        {"nothing written yet", 0, "1"},
+        {"in the first record's header", debuts[0] + 9, "1"},
+        {"after two whole records", debuts[2] - 1, "1"},
+        {"after three, the third pair begun", debuts[3] - 1, "2"},
+        {"in a position", debuts[4] + 300, "1"},
+        {"in the middle of a move's line", texte.rfind("\nball ", debuts[7]) + 8, "3"},
+        {"after the blank line before a record", debuts[6], "1"},
+        {"every record whole", texte.size(), "2"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string coupe = Chemin("coupe.txt").string();
+        std::ofstream(coupe, std::ios::binary) << texte.substr(0, c.taille);
+        const Sortie r =
+            Cli(MATCH + " --concurrency " + c.fils + " --records " + coupe + " --resume");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, ref.out);
+        EXPECT_EQ(Lit(coupe), texte);
+    }
+    // No file yet: the whole match, as without --resume.
+    const Sortie neuf = Cli(MATCH + " --records " + Chemin("neuf.txt").string() + " --resume");
+    ASSERT_EQ(neuf.code, 0) << neuf.err;
+    EXPECT_EQ(neuf.out, ref.out);
+    EXPECT_EQ(Lit(Chemin("neuf.txt")), texte);
+}
+
+// A records file that is not this match's is refused before any game, and left as it was.
+TEST_F(Arene, RepriseRefuseLesRecordsDUnAutreMatch) {
+    const std::string r = Chemin("r.txt").string();
+    ASSERT_EQ(Cli(MATCH + " --records " + r).code, 0);
+    std::string milieu = Lit(r);
+    milieu.replace(milieu.find("\nleft ", 1000), 6, "\nlfet ");
+    std::ofstream(Chemin("abime.txt"), std::ios::binary) << milieu;
+    const struct {
+        std::string arguments;
+        int code;
+        const char* message;
+    } cas[] = {
+        {"match --first Dorvel --second Gusmir --count 5 --seed 9 --pairs 6 --records R", 2,
+         "not the records of this match: record 1 is game 1 Dorvel Tulvane, where this match "
+         "plays game 1 Dorvel Gusmir"},
+        {"match --first Tulvane --second Dorvel --count 5 --seed 9 --pairs 6 --records R", 2,
+         "where this match plays game 1 Tulvane Dorvel"},
+        {"match --first Dorvel --second Tulvane --count 5 --seed 8 --pairs 6 --records R", 2,
+         "from another opening"},
+        {"match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 4 --records R", 2,
+         "more games than this match plays"},
+        {"match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 6 --shard 2/2 "
+         "--records R",
+         2, "where this match plays game 3"},
+        {MATCH + " --records " + Chemin("abime.txt").string(), 1, "unknown header line 'lfet"},
+        {MATCH, 2, "--resume reads the records of --records FILE"},
+        {MATCH + " --records -", 2, "--resume reads the records of --records FILE"},
+        {"match --merge R", 2, "--merge takes only record files"},
+    };
+    for (const auto& c : cas) {
+        std::string arguments = c.arguments;
+        if (const std::size_t i = arguments.find(" R");
+            i != std::string::npos && i + 2 == arguments.size())
+            arguments.replace(i + 1, 1, r);
+        else if (const std::size_t j = arguments.find(" R "); j != std::string::npos)
+            arguments.replace(j + 1, 1, r);
+        SCOPED_TRACE(arguments);
+        const std::string avant = Lit(r);
+        const Sortie s = Cli(arguments + " --resume");
+        EXPECT_EQ(s.code, c.code);
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+        EXPECT_EQ(Lit(r), avant) << "the file is left as it was";
+    }
+}
+
+// Records are read as a stream with a bound on a line: a device or a binary file is refused at
+// its first line, named; standard input is "-".
+TEST_F(Arene, EnregistrementsLusEnFlux) {
+    const std::string r = Chemin("r.txt").string();
+    const Sortie m = Cli(MATCH + " --records " + r);
+    ASSERT_EQ(m.code, 0) << m.err;
+    std::ofstream(Chemin("long.txt"), std::ios::binary) << std::string(5000, 'x');
+    std::ofstream(Chemin("nul.txt"), std::ios::binary) << Lit(r).substr(0, 40) << '\0' << "\n";
+    const struct {
+        std::string arguments;
+        const char* message;
+    } cas[] = {
+        {"replay /dev/zero", "replay: /dev/zero: record 1, line 1: a NUL byte"},
+        {"match --merge /dev/zero", "match: /dev/zero: record 1, line 1: a NUL byte"},
+        {"replay " + Chemin("nul.txt").string(), "nul.txt: record 1, line 4: a NUL byte"},
+        {"replay " + Chemin("long.txt").string(),
+         "long.txt: record 1, line 1: a line longer than 4096 bytes"},
+        {"replay - < /dev/zero", "replay: -: record 1, line 1: a NUL byte"},
+        {"match --merge " + r + " - < " + Chemin("long.txt").string(),
+         "match: -: record 1, line 1: a line longer"},
+        {"replay " + Chemin("absent.txt").string(), "absent.txt: No such file or directory"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arguments);
+        const Sortie s = Cli(c.arguments);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    const Sortie fichier = Cli("replay " + r);
+    ASSERT_EQ(fichier.code, 0) << fichier.err;
+    EXPECT_EQ(Cli("replay - < " + r).out, fichier.out);
+    EXPECT_EQ(Shell("cat " + r + " | CLI match --merge -").out, m.out);
+}
+
 } // namespace
