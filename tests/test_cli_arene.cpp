@@ -3,6 +3,8 @@
 // records that replay, bad input refused before any game.
 #include <gtest/gtest.h>
 
+#include "AidesCli.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Lit(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-struct Sortie {
-    int code;
-    std::string out, err;
-};
 
 class Arene : public testing::Test {
   protected:
@@ -56,10 +44,11 @@ class Arene : public testing::Test {
 const std::string MATCH = "match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 6";
 
 TEST_F(Arene, MatchPareilSurDeuxFilsEtEnTranches) {
+    // Its lines, summary and records as they have always been, byte for byte.
     const Sortie seul = Cli(MATCH + " --records " + Chemin("a.txt").string());
     ASSERT_EQ(seul.code, 0) << seul.err;
-    EXPECT_NE(seul.out.find("game 12 pair 6 Tulvane Dorvel result"), std::string::npos) << seul.out;
-    EXPECT_NE(seul.out.find("\npentanomial LL "), std::string::npos) << seul.out;
+    EXPECT_EQ(seul.out, Lit(Golden / "match-dorvel-tulvane.txt"));
+    EXPECT_EQ(Lit(Chemin("a.txt")), Lit(Golden / "records-dorvel-tulvane.txt"));
     const Sortie deux = Cli(MATCH + " --concurrency 2 --records " + Chemin("b.txt").string());
     ASSERT_EQ(deux.code, 0) << deux.err;
     EXPECT_EQ(deux.out, seul.out);
@@ -88,7 +77,7 @@ TEST_F(Arene, MatchPareilSurDeuxFilsEtEnTranches) {
     // Every record replays; the final positions follow, one per game.
     const Sortie rejeu = Cli("replay " + Chemin("a.txt").string());
     EXPECT_EQ(rejeu.code, 0) << rejeu.err;
-    EXPECT_NE(rejeu.out.find("record 12 Tulvane Dorvel result"), std::string::npos);
+    EXPECT_EQ(rejeu.out, Lit(Golden / "replay-dorvel-tulvane.txt"));
 }
 
 TEST_F(Arene, TranchesJoueesParGnuParallel) {
@@ -278,6 +267,37 @@ TEST_F(Arene, MatchReprisApresUnArret) {
     ASSERT_EQ(neuf.code, 0) << neuf.err;
     EXPECT_EQ(neuf.out, ref.out);
     EXPECT_EQ(Lit(Chemin("neuf.txt")), texte);
+}
+
+// A match killed for real while it plays (SIGKILL, as a job's time limit does) resumes to the
+// output and records of the uninterrupted run.
+TEST_F(Arene, MatchTueRepris) {
+    ::setenv("SOURCE_DATE_EPOCH", "1797206400", 1); // the records' date, as Shell gives it
+    // Long enough that its lines overflow the pipe the test stops reading: it cannot end first.
+    const std::string long_ = "match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 80";
+    const Sortie entier = Cli(long_ + " --records " + Chemin("entier.txt").string());
+    ASSERT_EQ(entier.code, 0) << entier.err;
+    ASSERT_GT(entier.out.size(), 2 * 4096u);
+    const std::string r = Chemin("r.txt").string();
+    {
+        std::vector<std::string> arguments;
+        std::istringstream mots(long_ + " --records " + r);
+        for (std::string m; mots >> m;)
+            arguments.push_back(m);
+        std::ofstream(Chemin("rien"));
+        ConsoleEnfant match(arguments, Chemin("rien"));
+        ASSERT_TRUE(match.Lance());
+        // The fifth game's line is printed once its record is written: the kill comes after.
+        ASSERT_TRUE(match.Attendre("\ngame 5 ")) << match.Fin().err;
+        match.Signal(SIGKILL);
+        const Sortie tue = match.Fin();
+        EXPECT_EQ(tue.code, 128 + SIGKILL);
+    }
+    EXPECT_LT(Lit(r).size(), Lit(Chemin("entier.txt")).size()) << "killed before its end";
+    const Sortie repris = Cli(long_ + " --records " + r + " --resume");
+    ASSERT_EQ(repris.code, 0) << repris.err;
+    EXPECT_EQ(repris.out, entier.out);
+    EXPECT_EQ(Lit(r), Lit(Chemin("entier.txt")));
 }
 
 // A records file that is not this match's is refused before any game, and left as it was.
