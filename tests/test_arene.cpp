@@ -18,6 +18,7 @@
 #include "Enregistrement.h"
 #include "Match.h"
 #include "Ouvertures.h"
+#include "PartieMachines.h"
 #include "Rejeu.h"
 #include "Statistiques.h"
 
@@ -85,6 +86,24 @@ TEST(StatistiquesArene, Pentanomial) {
         p.Ajouter(s);
     EXPECT_EQ(p.n, (std::array<int64_t, 5>{1, 1, 2, 1, 3}));
     EXPECT_EQ(p.Paires(), 8);
+}
+
+// The lower bound is log(beta / (1 - alpha)), the upper log((1 - beta) / alpha): with alpha
+// and beta apart, swapping them moves both bounds.
+TEST(StatistiquesArene, BornesDuSprtSelonAlphaEtBeta) {
+    const struct {
+        double alpha, beta, bas, haut;
+    } cas[] = {
+        {0.05, 0.05, -2.9444389792, 2.9444389792},
+        {0.01, 0.2, -1.5993875766, 4.3820266347},
+        {0.2, 0.01, -4.3820266347, 1.5993875766},
+        {0.05, 0.1, -2.2512917986, 2.8903717579},
+    };
+    for (const auto& c : cas) {
+        const BornesSprt b = BornesDuSprt(c.alpha, c.beta);
+        EXPECT_NEAR(b.bas, c.bas, 1e-9) << c.alpha << " " << c.beta;
+        EXPECT_NEAR(b.haut, c.haut, 1e-9) << c.alpha << " " << c.beta;
+    }
 }
 
 TEST(StatistiquesArene, RapportDeVraisemblance) {
@@ -406,6 +425,13 @@ TEST(Enregistrements, CoupsIllegauxNommes) {
              e.raison = "unfinished";
          }),
          0, "header says"},
+        {"the ball home called a loss on time", avec([](Enregistrement& e) {
+             e.resultat = 2;
+             e.raison = "time";
+         }),
+         0, "the moves give 'result 1 ball', the header says 'result 2 time'"},
+        {"the ball home called a win on time", avec([](Enregistrement& e) { e.raison = "time"; }),
+         0, "the moves give 'result 1 ball'"},
         {"a human's pass, then a computer's", avec([](Enregistrement& e) {
              e.gauche = "Humain";
              e.liste.insert(e.liste.begin(), 2, CoupNote{});
@@ -424,6 +450,25 @@ TEST(Enregistrements, CoupsIllegauxNommes) {
         e.raison = "time";
     });
     EXPECT_TRUE(RejouerEnregistrement(temps).legal);
+    // The 301st move may run a clock out: the clocks come before the moves' limit.
+    Enregistrement limite = avec([](Enregistrement& e) {
+        e.liste.clear();
+        for (int32_t c = 0; static_cast<int32_t>(e.liste.size()) < LIMITE_COUPS + 1; ++c)
+            if (EtatCase(e.depart, c) == Vide) e.liste.push_back(CoupNote{c, {}});
+        e.coups = static_cast<int32_t>(e.liste.size());
+        e.resultat = 3;
+        e.raison = "moves";
+    });
+    const Rejeu parLesCoups = RejouerEnregistrement(limite);
+    EXPECT_TRUE(parLesCoups.legal) << parLesCoups.pourquoi << " move " << parLesCoups.coupFautif;
+    limite.resultat = 1;
+    limite.raison = "time";
+    EXPECT_TRUE(RejouerEnregistrement(limite).legal);
+    limite.liste.pop_back();
+    limite.coups = LIMITE_COUPS;
+    limite.resultat = 3;
+    limite.raison = "moves";
+    EXPECT_FALSE(RejouerEnregistrement(limite).legal) << "a move short of the limit";
     // Undecided moves saved before the end, with humans' passes ("Coup Termine", no jump).
     Enregistrement ouverte = avec([](Enregistrement& e) {
         e.liste.pop_back();

@@ -122,6 +122,12 @@ TEST_F(Arene, SprtSArreteAvantLaFin) {
     EXPECT_NE(un.out.find("sprt accepts H1 (elo 100.00) after "), std::string::npos) << un.out;
     EXPECT_EQ(un.out.find("game 24 "), std::string::npos) << "stopped before the 12th pair";
     EXPECT_EQ(Cli(sprt + " --concurrency 3").out, un.out);
+    // alpha and beta apart: the lower bound log(beta / (1 - alpha)), the upper
+    // log((1 - beta) / alpha).
+    const Sortie ab = Cli(sprt + " --alpha 0.01 --beta 0.2");
+    ASSERT_EQ(ab.code, 0) << ab.err;
+    EXPECT_NE(ab.out.find("sprt pair 1 llr "), std::string::npos) << ab.out;
+    EXPECT_NE(ab.out.find(" bounds -1.599 4.382\n"), std::string::npos) << ab.out;
 }
 
 TEST_F(Arene, EntreesRefuseesSansJouer) {
