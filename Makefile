@@ -72,7 +72,7 @@ fuzz:
 	bash scripts/setup fuzz
 	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANDOVEL_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	for t in lecteur regles moteurs; do \
+	for t in lecteur enregistrements regles moteurs; do \
 	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && cp -n fuzz/corpus/$$t/* $(BUILD_FUZZ)/corpus-$$t/ ; \
 	  echo "fuzz-$$t: $(FUZZ_SECONDS) s"; \
 	  $(BUILD_FUZZ)/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \

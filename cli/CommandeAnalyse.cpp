@@ -9,7 +9,6 @@
 #include <string>
 
 #include "Analyse.h"
-#include "Arene.h"
 #include "Chercher.h"
 #include "Commandes.h"
 #include "Console.h"

@@ -80,7 +80,7 @@ double ResteHorloge(const Pendule& pendule, int32_t cote) {
 
 Requete DemandeCoup(const Partie& p, int32_t cote) {
     Requete r{p.position, cote, p.Joueur(cote)};
-    r.maitre = p.budgetMaitre;
+    r.maitre = p.BudgetMaitreDe(cote);
     r.reste = ResteHorloge(p.pendule, cote);
     return r;
 }
