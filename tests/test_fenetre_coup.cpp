@@ -13,6 +13,7 @@
 #include "Conseil.h"
 #include "CoupsSolveur.h"
 #include "FenetreEssai.h"
+#include "Maitre.h"
 #include "PartieMachines.h"
 #include "Version.h"
 
@@ -382,4 +383,45 @@ TEST_F(Fenetre, MaitreDansSonMenu) {
     Action("MaitreGauche1").trigger(); // off again: a human plays there
     EXPECT_EQ(Jeu().joueurGauche, Humain);
     EXPECT_TRUE(Action("Humain1").isChecked());
+}
+
+// Maitre's time a move against a human is the time chosen, however long the human has thought
+// (the clock Maitre's side carries then holds that thinking too); between computers a move
+// takes at most a fifteenth of what is left on its side's clock. Maitre plays the window's
+// request on a clock that moves a millisecond at each reading.
+TEST_F(Fenetre, TempsDeMaitreContreUnHumain) {
+    Action("MaitreDroite1").trigger();
+    Action("MaitreDixSecondes1").trigger();
+    const struct {
+        const char* nom;
+        int32_t gauche;
+        double reste;   // what the request says is left on the right clock
+        double minimum; // the move's seconds on the fake clock, at least
+        double maximum; // and at most
+    } cas[] = {
+        {"against a human", Humain, 0, 5, 11},
+        {"against a computer", Introspect, 30, 1, 2.2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EntreeJoueur(CoteGauche, c.gauche).trigger();
+        Jeu().pendule.droite.minutes = 4; // 4:30 on the right clock
+        Jeu().pendule.droite.secondes = 30;
+        Met(Position(180, {181}));
+        const Requete r = DemandeCoup(Jeu(), CoteDroit);
+        EXPECT_EQ(r.type, TypeMaitre);
+        EXPECT_EQ(r.maitre.secondes, 10);
+        EXPECT_EQ(r.reste, c.reste);
+
+        auto t = std::make_shared<Instant>();
+        const Instant debut = *t;
+        Maitre maitre([t] { return *t += std::chrono::milliseconds(1); });
+        ReglagesMaitre reglages;
+        reglages.secondes = r.maitre.secondes;
+        reglages.reste = r.reste;
+        maitre.Jouer(r.position, CoteDroit, reglages);
+        const double secondes = std::chrono::duration<double>(*t - debut).count();
+        EXPECT_GE(secondes, c.minimum);
+        EXPECT_LE(secondes, c.maximum);
+    }
 }
