@@ -55,8 +55,8 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
 }
 
-// Ctrl+Shift+Z and Ctrl+Y play again what Ctrl+Z took back: the board pixel for pixel and the
-// values shown with it; a new move drops them.
+// Ctrl+Shift+Z and Ctrl+Y play again what Ctrl+Z took back: the board pixel for pixel, the
+// reply's dot included, and the values shown with it; a new move drops them.
 TEST_F(Fenetre, RefaireLeCoup) {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -65,10 +65,12 @@ TEST_F(Fenetre, RefaireLeCoup) {
     Clique(300);
     Clique(301);
     const Damier joue = Jeu().position;
-    // The position as it is drawn again: the reply's dot goes, as with a take-back.
-    f->DessinerDamier();
-    f->AfficherPlateau();
     const Images apres(*f);
+    // The reply's dot: black on a new man, white on the ball.
+    const CoupNote& reponse = Acces().Historique().Coups().back().coup;
+    const int32_t m = reponse.pose >= 0 ? reponse.pose : reponse.chemin.back();
+    ASSERT_EQ(Ecran(SpriteX(m) + 11, SpriteY(m) + 11),
+              reponse.pose >= 0 ? 0xFF000000u : 0xFFFFFFFFu);
     const QString valeur = Texte("EvalDroite");
     for (const QKeyCombination refaire :
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeyCombination(Qt::CTRL | Qt::Key_Y)}) {

@@ -53,9 +53,11 @@ TBrandovel::~TBrandovel() {
 
 void TBrandovel::DessinerDamier() {
     vue_->DessinerDamier(partie_.position);
+    marques_.clear();
 }
 void TBrandovel::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {
     vue_->MarquerCase(c, type, mode);
+    marques_.push_back({c, type, mode});
 }
 void TBrandovel::AfficherPlateau() {
     vue_->AfficherPlateau();
@@ -171,6 +173,7 @@ void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>(
 }
 
 void TBrandovel::ActualiserCoup() {
+    if (!historique_.PeutRefaire()) marquesRefaire_.clear();
     c_.AnnulerCoup1->setEnabled(!occupe_ && !historique_.Vide());
     c_.RefaireCoup1->setEnabled(!occupe_ && historique_.PeutRefaire());
     c_.Conseil1->setEnabled(!occupe_);

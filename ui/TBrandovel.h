@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Affichage.h"
 #include "ControlesFenetre.h"
@@ -95,6 +96,13 @@ class TBrandovel : public QMainWindow, public Affichage {
     void ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action);
     void ActualiserCoup(); // the "Coup" entries enabled when they can act
 
+    // A mark as the board drew it: drawn again, it gives back the same pixels.
+    struct MarqueDessinee {
+        int32_t c;
+        TypeMarque type;
+        ModeMarque mode;
+    };
+
     ControlesFenetre c_;
     std::unique_ptr<VueDamier> vue_;
     QDialog* dialogueRegles_ = nullptr; // made when first asked for
@@ -113,7 +121,11 @@ class TBrandovel : public QMainWindow, public Affichage {
     int32_t partieTournoi_ = 0;
     int32_t curseurColonne_ = 10; // 0 and TailleDamier + 1: the left and right goals
     int32_t curseurLigne_ = 10;
-    bool curseurVisible_ = false; // shown from the first key, hidden by a mouse click
+    bool curseurVisible_ = false;         // shown from the first key, hidden by a mouse click
+    std::vector<MarqueDessinee> marques_; // the marks drawn since the board was last drawn
+    // The marks the board showed before each take-back that can be played again, the latest
+    // last: playing it again shows the board as it was, the reply's dot included.
+    std::vector<std::vector<MarqueDessinee>> marquesRefaire_;
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can

@@ -376,7 +376,9 @@ void TBrandovel::AllerAuCoup(std::size_t k) {
 void TBrandovel::AnnulerCoupClick() {
     if (occupe_) return;
     Agir();
+    std::vector<MarqueDessinee> marques = marques_;
     if (!historique_.Annuler(partie_)) return;
+    marquesRefaire_.push_back(std::move(marques));
     MontrerPartie(partie_, *this);
     AfficherTemps();
     ActualiserCoup();
@@ -386,7 +388,17 @@ void TBrandovel::RefaireCoupClick() {
     if (occupe_) return;
     Agir();
     if (!historique_.Refaire(partie_)) return;
-    MontrerPartie(partie_, *this);
+    if (marquesRefaire_.empty()) {
+        MontrerPartie(partie_, *this);
+    } else {
+        // The board as it was before the take-back, its marks included.
+        const std::vector<MarqueDessinee> marques = std::move(marquesRefaire_.back());
+        marquesRefaire_.pop_back();
+        DessinerDamier();
+        for (const MarqueDessinee& m : marques)
+            MarquerCase(m.c, m.type, m.mode);
+        AfficherPlateau();
+    }
     AfficherTemps();
     ActualiserCoup();
 }
