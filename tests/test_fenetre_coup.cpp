@@ -40,10 +40,12 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     EXPECT_TRUE(Jeu().enCours);
     EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
 
-    // "Nouvelle Partie" and "Ouvrir Position" forget the moves before them.
+    // "Nouvelle Partie" and "Ouvrir Position" start the take-back list afresh: what Ctrl+Z
+    // gives back from there is the whole game they replaced (Parties.UnePartieRemplaceeRevient).
     Clique(300);
+    const Damier joue = Jeu().position;
     Appuie("Nouveau");
-    EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
+    EXPECT_TRUE(Acces().Historique().Vide());
     Clique(300);
     const fs::path fichier =
         fs::temp_directory_path() / ("brandovel-annuler-" + std::to_string(::getpid()) + ".korv");
@@ -52,6 +54,13 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     Action("OuvrirPosition1").trigger();
     fs::remove(fichier);
     EXPECT_EQ(Jeu().position, Position(100, {5}));
+    EXPECT_TRUE(Acces().Historique().Vide());
+    // The second game comes back, its move can be taken back, and the first game, which it
+    // replaced, is gone.
+    Action("AnnulerCoup1").trigger();
+    EXPECT_EQ(Jeu().position, joue);
+    Action("AnnulerCoup1").trigger();
+    EXPECT_EQ(Jeu().position, Position(180));
     EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
 }
 
@@ -131,7 +140,7 @@ TEST_F(Fenetre, AnnulerUneSuiteDeSautsEtUneVictoire) {
         EXPECT_EQ(Ecran(SpriteX(180) + 11, SpriteY(180) + 12), 0xFFFFFFFFu) << "triangle";
         const int32_t saut = c.clics[1];
         EXPECT_EQ(Ecran(SpriteX(saut) + 11, SpriteY(saut) + 11), 0xFFFFFFFFu) << "dot";
-        EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
+        EXPECT_TRUE(Acces().Historique().Vide()) << "nothing more of this game";
         // The jump can be made again.
         Clique(saut);
         EXPECT_EQ(CaseBalle(Jeu().position), saut);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Affichage.h"
@@ -95,6 +96,12 @@ class TBrandovel : public QMainWindow, public Affichage {
     // A click on the board or a goal, or "Coup Termine": recorded for taking it back.
     void ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action);
     void ActualiserCoup(); // the "Coup" entries enabled when they can act
+    // Before an action that puts another game in place of the one shown ("Nouvelle Partie",
+    // "Ouvrir Position", a game opened, a computer game, the tournament): a game with moves or
+    // a position of its own is kept, and "Annuler le coup" brings it back once the game that
+    // replaced it has nothing left to take back.
+    void GarderPartie();
+    void ReprendrePartie();
 
     // A mark as the board drew it: drawn again, it gives back the same pixels.
     struct MarqueDessinee {
@@ -126,6 +133,11 @@ class TBrandovel : public QMainWindow, public Affichage {
     // The marks the board showed before each take-back that can be played again, the latest
     // last: playing it again shows the board as it was, the reply's dot included.
     std::vector<std::vector<MarqueDessinee>> marquesRefaire_;
+    struct PartieRemplacee {
+        Partie partie;
+        HistoriquePartie historique;
+    };
+    std::optional<PartieRemplacee> remplacee_; // the last game another one replaced
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -221,6 +222,7 @@ void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
 
 void TBrandovel::NouveauClickBouton() {
     Agir();
+    GarderPartie();
     NouveauClick(partie_, *this);
     historique_.Commencer(partie_);
     ActualiserCoup();
@@ -246,13 +248,16 @@ void TBrandovel::Quitter1Click() {
 void TBrandovel::LancerPartieClickBouton() {
     Agir();
     const bool deuxMachines = partie_.joueurGauche > 0 && partie_.joueurDroit > 0;
+    const std::optional<PartieRemplacee> remplacee = remplacee_;
+    GarderPartie(); // as it stands, before the computers' game sets its trait
     std::unique_ptr<Deroulement> travail = LancerPartieClick(partie_, *this);
+    if (!travail || !deuxMachines) remplacee_ = remplacee; // no game replaces this one
     if (!travail) return;
     // The computers' moves are not the human's to take back; a game between them is a game of
-    // its own, from the position shown.
-    if (deuxMachines)
+    // its own, from the position shown: the game that led there is kept.
+    if (deuxMachines) {
         historique_.Commencer(partie_);
-    else
+    } else
         historique_.Effacer();
     partieMachines_ = deuxMachines;
     // Either run begins with the left side's move.
@@ -267,6 +272,7 @@ void TBrandovel::ActiverTournoiClickMenu() {
         AfficherMessage("Impossible d'ecrire ResultaTournoi!");
         return;
     }
+    GarderPartie();
     historique_.Effacer();
     ActualiserCoup();
     Lancer(ActiverTournoi1Click(partie_, *this, fichier), {}, false);
@@ -281,11 +287,14 @@ void TBrandovel::OuvrirPosition1Click() {
     // The reader changes the position only when the whole file is a valid one.
     ResultatLecture resultat;
     std::string erreur;
-    if (!LitDamierNom(partie_.position, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
+    Damier lu = partie_.position;
+    if (!LitDamierNom(lu, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
         std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
         if (resultat == ResultatLecture::Illisible) AfficherMessage("Position illisible!");
         return; // the game goes on unchanged
     }
+    GarderPartie();
+    partie_.position = lu;
     partie_.modeSaut = false;
     partie_.sautEffectue = false;
     partie_.enCours = true;
@@ -331,7 +340,10 @@ void TBrandovel::OuvrirPartieClick() {
         erreur = "line " + std::to_string(lu.erreur->ligne) + ": " + lu.erreur->message;
     else if (lu.enregistrements.empty())
         erreur = "no game";
+    const std::optional<PartieRemplacee> remplacee = remplacee_;
+    GarderPartie();
     if (!erreur.empty() || !historique_.Charger(partie_, lu.enregistrements.front(), erreur)) {
+        remplacee_ = remplacee;
         std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
         AfficherMessage("Partie illisible!");
         return; // the game goes on unchanged
@@ -376,6 +388,10 @@ void TBrandovel::AllerAuCoup(std::size_t k) {
 void TBrandovel::AnnulerCoupClick() {
     if (occupe_) return;
     Agir();
+    if (historique_.Vide() && remplacee_) {
+        ReprendrePartie();
+        return;
+    }
     std::vector<MarqueDessinee> marques = marques_;
     if (!historique_.Annuler(partie_)) return;
     marquesRefaire_.push_back(std::move(marques));
