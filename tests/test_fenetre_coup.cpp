@@ -188,12 +188,15 @@ TEST_F(Fenetre, Conseil) {
         ASSERT_EQ(anneaux.size(), 1u);
         const int32_t m = anneaux.front();
         if (c.gain >= 0) {
-            EXPECT_EQ(m, c.gain);
+            // A jump: the ring on the ball, the click to make first; the goal numbered 1.
+            EXPECT_EQ(m, CaseBalle(c.position));
+            const Bitmap& but = Image(c.gain == BUT_GAUCHE ? "ButGauche" : "ButDroit").Contenu();
+            EXPECT_EQ(but.Pixel(11 + 5, 11), CouleurConseil);
         } else {
-            int32_t sauts[CAPACITE_DESTINATIONS]{};
-            SautsPossibles(c.position, CaseBalle(c.position), sauts);
-            const bool saut = std::find(sauts + 1, sauts + 1 + sauts[0], m) != sauts + 1 + sauts[0];
-            EXPECT_TRUE(saut || (m < CASES_MAX && EtatCase(c.position, m) == Vide)) << m;
+            // A man on an empty intersection, or the ball, where a chain begins.
+            EXPECT_TRUE(m == CaseBalle(c.position) ||
+                        (m < CASES_MAX && EtatCase(c.position, m) == Vide))
+                << m;
         }
         EXPECT_FALSE(Images(*f) == avant);
         EXPECT_TRUE(Etat().startsWith("Conseil de Maitre"));
@@ -435,4 +438,99 @@ TEST_F(Fenetre, TempsDeMaitreContreUnHumain) {
         EXPECT_GE(secondes, c.minimum);
         EXPECT_LE(secondes, c.maximum);
     }
+}
+
+namespace {
+
+// The ring, or a landing's numbered disc, on cell or goal m as the board shows it.
+bool Anneau(const Bitmap& image, int cx, int cy) {
+    return image.Pixel(cx + 9, cy) == CouleurConseil && image.Pixel(cx, cy - 9) == CouleurConseil;
+}
+bool Pastille(const Bitmap& image, int cx, int cy) {
+    return image.Pixel(cx + 5, cy) == CouleurConseil && image.Pixel(cx - 5, cy) == CouleurConseil;
+}
+
+// Four jumps along row 10 to column 19: the one winning move.
+const Damier ChaineDeQuatre = Position(180, {181, 183, 185, 187, 188});
+const std::vector<int32_t> CheminDeQuatre{180, 182, 184, 186, 189};
+
+} // namespace
+
+// A hint for a chain shows what to click first (the ring on the ball), then the path (its
+// landings numbered), and the status bar names the whole chain. After each click of the chain
+// the ring goes on to the next landing.
+TEST_F(Fenetre, ConseilDUneChaine) {
+    Jeu().joueurDroit = Humain;
+    Met(ChaineDeQuatre);
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_EQ(Etat().toStdString(), "Conseil de Maitre pour le joueur gauche : la balle en "
+                                    "colonne 19, ligne 10 en 4 sauts : balle "
+                                    "180-182-184-186-189, gain immediat");
+    const auto centre = [](int32_t c) { return QPoint(SpriteX(c) + 11, SpriteY(c) + 11); };
+    for (std::size_t prochain = 0; prochain < CheminDeQuatre.size(); ++prochain) {
+        SCOPED_TRACE(prochain);
+        const Bitmap& plateau = Image("ImageGoban").Contenu();
+        for (std::size_t k = 0; k < CheminDeQuatre.size(); ++k) {
+            const QPoint p = centre(CheminDeQuatre[k]);
+            EXPECT_EQ(Anneau(plateau, p.x(), p.y()), k == prochain) << k;
+            EXPECT_EQ(Pastille(plateau, p.x(), p.y()), k >= std::max<std::size_t>(prochain, 1))
+                << k;
+        }
+        EXPECT_TRUE(Etat().endsWith("balle 180-182-184-186-189, gain immediat"));
+        messages.clear();
+        Clique(CheminDeQuatre[prochain]);
+        EXPECT_EQ(CaseBalle(Jeu().position), CheminDeQuatre[prochain]);
+        EXPECT_TRUE(Jeu().modeSaut || prochain + 1 == CheminDeQuatre.size());
+    }
+    EXPECT_FALSE(Jeu().enCours);
+    EXPECT_EQ(messages, std::vector<std::string>{"Le joueur gauche a gagne!"});
+}
+
+// A click on any of the hint's marks plays the chain up to there, never a man: on the last
+// landing, the whole chain.
+TEST_F(Fenetre, ConseilUnClicSurSesMarquesSuitLaChaine) {
+    Jeu().joueurDroit = Humain;
+    for (std::size_t k = 1; k < CheminDeQuatre.size(); ++k) {
+        const int32_t c = CheminDeQuatre[k];
+        SCOPED_TRACE(c);
+        Appuie("Nouveau");
+        Met(ChaineDeQuatre);
+        Action("Conseil1").trigger();
+        Attend();
+        Clique(c);
+        EXPECT_EQ(CaseBalle(Jeu().position), c);
+        EXPECT_EQ(Jeu().enCours, k + 1 < CheminDeQuatre.size());
+        // The men jumped over, all on row 10 left of c, go; no man comes.
+        for (int32_t i = 0; i < NombreCases; ++i)
+            EXPECT_EQ(EtatCase(Jeu().position, i) == Pierre,
+                      EtatCase(ChaineDeQuatre, i) == Pierre && i > c)
+                << i;
+        if (k + 1 < CheminDeQuatre.size()) {
+            // The rest of the chain is still shown, its next landing ringed.
+            const int32_t suite = CheminDeQuatre[k + 1];
+            EXPECT_TRUE(
+                Anneau(Image("ImageGoban").Contenu(), SpriteX(suite) + 11, SpriteY(suite) + 11));
+        }
+    }
+    // Off the chain, a click is a click: the hint goes and the man is placed.
+    Appuie("Nouveau");
+    Met(ChaineDeQuatre);
+    Action("Conseil1").trigger();
+    Attend();
+    Clique(5);
+    EXPECT_EQ(EtatCase(Jeu().position, 5), Pierre);
+    EXPECT_FALSE(Acces().Vue().ConseilAffiche());
+}
+
+// Where every move loses, the hint says so rather than look like a good move.
+TEST_F(Fenetre, ConseilQuandToutPerd) {
+    Jeu().joueurDroit = Humain;
+    // The ball on column 3 before three men of column 2: whatever the left side plays, a jump
+    // lands on column 1 or goes into the left goal.
+    Met(Position(XY(3, 10), {XY(2, 9), XY(2, 10), XY(2, 11)}));
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_TRUE(Etat().contains(", toutes les reponses perdent")) << Etat().toStdString();
+    EXPECT_FALSE(Etat().contains("gain")) << Etat().toStdString();
 }

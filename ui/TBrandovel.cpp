@@ -160,6 +160,7 @@ void TBrandovel::Terminer() {
 
 void TBrandovel::Agir() {
     vue_->EffacerConseil();
+    cheminConseil_.clear();
     Etat({});
 }
 

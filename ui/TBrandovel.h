@@ -65,6 +65,12 @@ class TBrandovel : public QMainWindow, public Affichage {
     bool ToucheClavier(int touche);
     void MontrerCurseur();
     void ButClicke(void (*clic)(Partie&, Affichage&));
+    void ButClicke(int32_t but); // BUT_GAUCHE or BUT_DROIT
+    // A click at c (a cell or a goal) on the hinted chain still to be clicked: the chain's
+    // clicks up to c, in turn, as the user would make them; the rest stays shown. False when c
+    // is not on it (the hint then goes as at any click).
+    bool SuivreConseil(int32_t c);
+    void MontrerChaineConseil();
     void NouveauClickBouton();
     void CoupTermineClickBouton();
     void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries, and Maitre's
@@ -138,6 +144,11 @@ class TBrandovel : public QMainWindow, public Affichage {
         HistoriquePartie historique;
     };
     std::optional<PartieRemplacee> remplacee_; // the last game another one replaced
+    // The hinted chain (the ball's cell, then each landing) and the index of its next click:
+    // 0 while the ball is to be selected. Empty when no chain is shown.
+    std::vector<int32_t> cheminConseil_;
+    std::size_t prochainConseil_ = 0;
+    QString texteConseil_;
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can

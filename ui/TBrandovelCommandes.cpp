@@ -88,8 +88,8 @@ void Montrer(QDialog* d) {
 void TBrandovel::Relier() {
     c_.ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
     c_.ImageGoban->SurTouche = [this](int touche) { return ToucheClavier(touche); };
-    c_.ButGauche->SurClic = [this] { ButClicke(ButGaucheClicke); };
-    c_.ButDroit->SurClic = [this] { ButClicke(ButDroitClicke); };
+    c_.ButGauche->SurClic = [this] { ButClicke(BUT_GAUCHE); };
+    c_.ButDroit->SurClic = [this] { ButClicke(BUT_DROIT); };
     connect(c_.Nouveau, &QPushButton::clicked, this, &TBrandovel::NouveauClickBouton);
     connect(c_.CoupTermine, &QPushButton::clicked, this, &TBrandovel::CoupTermineClickBouton);
     connect(c_.LancerPartie, &QPushButton::clicked, this, &TBrandovel::LancerPartieClickBouton);
@@ -160,7 +160,45 @@ void TBrandovel::IntersectionClickeeSouris(int x, int y) {
 }
 
 void TBrandovel::CaseClickee(int32_t c) {
+    if (SuivreConseil(c)) return;
     ActionHumaine([&] { return IntersectionClickee(partie_, *this, c); });
+}
+
+bool TBrandovel::SuivreConseil(int32_t c) {
+    if (cheminConseil_.empty() || c == AUCUNE_CASE) return false;
+    const auto debut = cheminConseil_.begin() + static_cast<std::ptrdiff_t>(prochainConseil_);
+    const auto ici = std::find(debut, cheminConseil_.end(), c);
+    if (ici == cheminConseil_.end()) return false;
+    // Each click takes the hint away: the chain and its text are kept here.
+    const std::vector<int32_t> chemin = cheminConseil_;
+    const QString texte = texteConseil_;
+    const std::size_t jusque = static_cast<std::size_t>(ici - cheminConseil_.begin());
+    const std::size_t fin = chemin.size() - 1;
+    for (std::size_t k = prochainConseil_; k <= jusque; ++k) {
+        const int32_t clic = chemin[k];
+        if (clic == BUT_GAUCHE || clic == BUT_DROIT)
+            ButClicke(clic == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke);
+        else
+            ActionHumaine([&] { return IntersectionClickee(partie_, *this, clic); });
+        // The click did what the chain meant: the ball selected on its cell, or landed there.
+        const bool suivi =
+            partie_.enCours && partie_.modeSaut && !occupe_ && CaseBalle(partie_.position) == clic;
+        if (k == fin) return true;
+        if (!suivi) return true; // the game went another way: the hint is gone
+    }
+    cheminConseil_ = chemin;
+    prochainConseil_ = jusque + 1;
+    texteConseil_ = texte;
+    MontrerChaineConseil();
+    Etat(texte);
+    return true;
+}
+
+// The ring on the next click of the chain, and each landing still ahead numbered.
+void TBrandovel::MontrerChaineConseil() {
+    for (std::size_t j = std::max<std::size_t>(prochainConseil_, 1); j < cheminConseil_.size(); ++j)
+        vue_->NumeroterConseil(cheminConseil_[j], static_cast<int32_t>(j));
+    vue_->MarquerConseil(cheminConseil_[prochainConseil_]);
 }
 
 bool TBrandovel::ToucheClavier(int touche) {
@@ -184,9 +222,9 @@ bool TBrandovel::ToucheClavier(int touche) {
         curseurVisible_ = true;
         MontrerCurseur();
         if (curseurColonne_ == 0)
-            ButClicke(ButGaucheClicke);
+            ButClicke(BUT_GAUCHE);
         else if (curseurColonne_ == TailleDamier + 1)
-            ButClicke(ButDroitClicke);
+            ButClicke(BUT_DROIT);
         else
             CaseClickee(CaseXY[curseurColonne_][curseurLigne_]);
         return true;
@@ -218,6 +256,11 @@ void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
         clic(partie_, *this);
         return std::unique_ptr<Deroulement>();
     });
+}
+
+void TBrandovel::ButClicke(int32_t but) {
+    if (SuivreConseil(but)) return;
+    ButClicke(but == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke);
 }
 
 void TBrandovel::NouveauClickBouton() {
@@ -428,8 +471,16 @@ void TBrandovel::ConseilClick() {
     }
     auto montrer = [this](const Conseiller& conseiller) {
         const Conseil& c = conseiller.Resultat();
-        if (c.marque != AUCUNE_CASE) vue_->MarquerConseil(c.marque);
         etatFinal_ = TexteConseil(conseiller.Cote(), c);
+        if (c.sorte == SorteConseil::Saut && c.chemin.size() >= 2) {
+            // What to click first, then the path: the ball unless it is selected already.
+            cheminConseil_ = c.chemin;
+            prochainConseil_ = partie_.modeSaut ? 1 : 0;
+            texteConseil_ = etatFinal_;
+            MontrerChaineConseil();
+        } else if (c.marque != AUCUNE_CASE) {
+            vue_->MarquerConseil(c.marque);
+        }
     };
     Lancer(std::make_unique<ConseilFenetre>(partie_, std::move(montrer)),
            QString("Conseil : %1 reflechit...").arg(NomJoueur(JOUEUR_CONSEIL)));
