@@ -184,8 +184,7 @@ TEST_F(Fenetre, BilanDUnePartieEntreMachines) {
                       (raison == "ball" ? "balle au but" : "au temps") + ", " + coups + " coups";
         EXPECT_EQ(Etat().toStdString(), attendu);
         EXPECT_TRUE(messages.empty());
-        EXPECT_FALSE(Action("AnnulerCoup1").isEnabled())
-            << "the computers' moves are not taken back";
+        EXPECT_TRUE(Acces().Historique().Vide()) << "the computers' moves are not taken back";
     }
     Appuie("Nouveau");
     EXPECT_TRUE(Etat().isEmpty());

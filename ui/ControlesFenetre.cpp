@@ -236,6 +236,9 @@ ControlesFenetre ConstruireControles(QMainWindow& fenetre) {
         auto* bouton = new QPushButton(QString::fromLatin1(b.legende), client);
         bouton->setObjectName(QString::fromLatin1(b.nom));
         bouton->setGeometry(b.x, b.y, b.largeur, b.hauteur);
+        // A click leaves the keys with the board: a button takes them by Tab only, so that an
+        // arrow and Space after a click never press another button.
+        bouton->setFocusPolicy(Qt::TabFocus);
         c.*b.champ = bouton;
     }
     QWidget::setTabOrder(c.Nouveau, c.CoupTermine);

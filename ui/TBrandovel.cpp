@@ -53,9 +53,11 @@ TBrandovel::~TBrandovel() {
 
 void TBrandovel::DessinerDamier() {
     vue_->DessinerDamier(partie_.position);
+    marques_.clear();
 }
 void TBrandovel::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {
     vue_->MarquerCase(c, type, mode);
+    marques_.push_back({c, type, mode});
 }
 void TBrandovel::AfficherPlateau() {
     vue_->AfficherPlateau();
@@ -158,6 +160,7 @@ void TBrandovel::Terminer() {
 
 void TBrandovel::Agir() {
     vue_->EffacerConseil();
+    cheminConseil_.clear();
     Etat({});
 }
 
@@ -171,7 +174,8 @@ void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>(
 }
 
 void TBrandovel::ActualiserCoup() {
-    c_.AnnulerCoup1->setEnabled(!occupe_ && !historique_.Vide());
+    if (!historique_.PeutRefaire()) marquesRefaire_.clear();
+    c_.AnnulerCoup1->setEnabled(!occupe_ && (!historique_.Vide() || remplacee_));
     c_.RefaireCoup1->setEnabled(!occupe_ && historique_.PeutRefaire());
     c_.Conseil1->setEnabled(!occupe_);
     c_.OuvrirUnePartie1->setEnabled(!occupe_);
@@ -182,6 +186,31 @@ void TBrandovel::ActualiserCoup() {
     c_.CoupPrecedent1->setEnabled(!occupe_ && avant);
     c_.CoupSuivant1->setEnabled(!occupe_ && apres);
     c_.DernierCoup1->setEnabled(!occupe_ && apres);
+}
+
+void TBrandovel::GarderPartie() {
+    const bool aGarder = !historique_.Coups().empty() || !historique_.Vide() ||
+                         partie_.position != PositionInitiale();
+    if (aGarder) remplacee_ = PartieRemplacee{partie_, historique_};
+}
+
+void TBrandovel::ReprendrePartie() {
+    // The game comes back as it stood, its moves to take back and its record with it; the
+    // players stay as the menus show them, and the time mark runs on from now.
+    Partie p = std::move(remplacee_->partie);
+    p.joueurGauche = partie_.joueurGauche;
+    p.joueurDroit = partie_.joueurDroit;
+    p.budgetMaitre = partie_.budgetMaitre;
+    p.pendule.repere = partie_.pendule.repere;
+    p.pendule.source = partie_.pendule.source;
+    partie_ = p;
+    historique_ = std::move(remplacee_->historique);
+    remplacee_.reset();
+    marquesRefaire_.clear();
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+    Etat("Partie precedente reprise");
 }
 
 bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {

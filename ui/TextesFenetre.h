@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 #include "Chercher.h"
 #include "Conseil.h"
@@ -18,5 +19,8 @@ QString TexteCoupMachine(const Partie& p, int32_t partieTournoi, int32_t numero)
 QString BilanPartie(const Partie& p);
 // The tournament's end: the results file written or not, and who came first.
 QString BilanTournoi(const ResultatsTournoi& resultats, bool ecrit);
-// The hint `c` for side `cote`, with the win it leads to when one is proven.
+// A chain as the records number its cells: "balle 334-329-289", a goal as "but-droit".
+QString TexteChaine(const std::vector<int32_t>& chemin);
+// The hint `c` for side `cote`, with the win it leads to when one is proven, or the loss that
+// every move leads to.
 QString TexteConseil(int32_t cote, const Conseil& c);
