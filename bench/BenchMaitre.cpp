@@ -32,7 +32,7 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
     for (int32_t i = 0; i < nombre; ++i)
         for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
             Maitre maitre;
-            ReglagesMaitre r;
+            BudgetMaitre r;
             r.noeuds = NOEUDS_BENCH_MAITRE;
             const auto debut = std::chrono::steady_clock::now();
             const AvisMaitre a = maitre.Jouer(positions[i], cote, r);
@@ -53,7 +53,7 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
         double duree = 0;
         for (int32_t i = 0; i < nombre; ++i) {
             Maitre maitre;
-            ReglagesMaitre r;
+            BudgetMaitre r;
             r.secondes = SECONDES_BENCH_MAITRE;
             r.fils = fils;
             const auto debut = std::chrono::steady_clock::now();
@@ -75,7 +75,7 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
         auto debut = std::chrono::steady_clock::now();
         {
             Maitre maitre;
-            ReglagesMaitre r;
+            BudgetMaitre r;
             r.secondes = SECONDES_COURTES_MAITRE;
             maitre.Jouer(positions[i], CoteGauche, r);
         }
@@ -84,7 +84,7 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
         total += s;
         debut = std::chrono::steady_clock::now();
         Maitre maitre;
-        ReglagesMaitre r;
+        BudgetMaitre r;
         r.secondes = 2 * SECONDES_COURTES_MAITRE;
         noeudsCourts += maitre.Jouer(positions[i], CoteGauche, r).reponse.noeuds;
         dureeCourte += Depuis(debut);

@@ -40,8 +40,9 @@ Maitre::Maitre(Montre montre)
     : montre_(std::move(montre)), table_(std::make_unique<maitre::TableMaitre>()) {}
 Maitre::~Maitre() = default;
 
-AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& reglages,
-                         const std::atomic<bool>* arret) {
+AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const BudgetMaitre& reglages,
+                         const std::atomic<bool>* arret, double reste,
+                         const SurProfondeurMaitre& surProfondeur) {
     AvisMaitre avis;
     avis.reponse.choisi = p;
     if (!EstIntersection(CaseBalle(p)) || Gagnant(p) != 0) return avis;
@@ -49,7 +50,7 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
 
     const bool horloge = reglages.noeuds == 0;
     double budget = std::max(0.001, reglages.secondes);
-    if (reglages.reste > 0) budget = std::min(budget, std::max(0.001, reglages.reste / 15));
+    if (reste > 0) budget = std::min(budget, std::max(0.001, reste / 15));
 
     // A short proof over every move first. It and the searches are made before the clock
     // starts: their set-up is no part of the move.
@@ -106,12 +107,12 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
     bornes.arret = arret;
     bornes.noeuds = reglages.noeuds;
     if (reglages.profondeurMax > 0) bornes.profondeurMax = reglages.profondeurMax;
-    if (reglages.surProfondeur)
+    if (surProfondeur)
         bornes.surProfondeur = [&](int32_t profondeur, int32_t valeur, const Damier& choisi) {
             ProfondeurMaitre faite{profondeur, valeur, -1, preuve.noeuds + recherches_[0]->Noeuds(),
                                    choisi};
             Traduire(valeur, faite.valeur, faite.pliesDecides);
-            reglages.surProfondeur(faite);
+            surProfondeur(faite);
         };
     if (horloge) {
         bornes.montre = &montre_;
