@@ -35,8 +35,8 @@ bool EstUnCoup(const Damier& avant, const Damier& apres, RegleChaines regle) {
                        [&](const SuccesseurSolveur& s) { return s.d == apres; });
 }
 
-ReglagesMaitre Noeuds(uint64_t n, RegleChaines regle = RegleChaines::Ordinateur) {
-    ReglagesMaitre r;
+BudgetMaitre Noeuds(uint64_t n, RegleChaines regle = RegleChaines::Ordinateur) {
+    BudgetMaitre r;
     r.noeuds = n;
     r.chaines = regle;
     return r;
@@ -145,7 +145,7 @@ TEST(Maitre, BudgetDeTempsTenu) {
         auto t = std::make_shared<Instant>();
         const Instant debut = *t;
         Maitre maitre([t] { return *t += std::chrono::microseconds(100); });
-        ReglagesMaitre r;
+        BudgetMaitre r;
         r.secondes = 0.02;
         const AvisMaitre a = maitre.Jouer(d, CoteGauche, r);
         EXPECT_FALSE(a.reponse.interrompue);
@@ -154,8 +154,7 @@ TEST(Maitre, BudgetDeTempsTenu) {
         // What is left on the clock bounds a move: a fifteenth of 0.15 s.
         const Instant avant = *t;
         r.secondes = 10;
-        r.reste = 0.15;
-        maitre.Jouer(d, CoteGauche, r);
+        maitre.Jouer(d, CoteGauche, r, nullptr, 0.15);
         EXPECT_LE(*t - avant, std::chrono::microseconds(11'000));
     }
 }
@@ -164,7 +163,7 @@ TEST(Maitre, ArretDemande) {
     const Damier d = Fichier("gauche-depart-inconnu.korv");
     std::atomic<bool> arret{true};
     Maitre maitre;
-    ReglagesMaitre r;
+    BudgetMaitre r;
     r.secondes = 100;
     const AvisMaitre a = maitre.Jouer(d, CoteGauche, r, &arret);
     EXPECT_TRUE(a.reponse.interrompue);
@@ -174,7 +173,7 @@ TEST(Maitre, ArretDemande) {
 TEST(Maitre, DeuxFils) {
     const Damier d = Fichier("gauche-depart-inconnu.korv");
     Maitre maitre;
-    ReglagesMaitre r = Noeuds(20'000);
+    BudgetMaitre r = Noeuds(20'000);
     r.fils = 2;
     for (int32_t cote : {CoteGauche, CoteDroit}) {
         const AvisMaitre a = maitre.Jouer(d, cote, r);

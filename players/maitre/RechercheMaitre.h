@@ -60,6 +60,9 @@ class RechercheMaitre {
 
   private:
     struct Etage {
+        // Left uninitialised on purpose: the stages are large, and a search fills what it reads
+        // (a fresh player's memory is then untouched until a search goes that deep).
+        Etage() {}
         Chaines chaines;
         CoupMaitre coups[ETATS_MAX + CASES_MAX];
         int32_t n = 0;
