@@ -430,10 +430,7 @@ TEST_F(Fenetre, TempsDeMaitreContreUnHumain) {
         auto t = std::make_shared<Instant>();
         const Instant debut = *t;
         Maitre maitre([t] { return *t += std::chrono::milliseconds(1); });
-        ReglagesMaitre reglages;
-        reglages.secondes = r.maitre.secondes;
-        reglages.reste = r.reste;
-        maitre.Jouer(r.position, CoteDroit, reglages);
+        maitre.Jouer(r.position, CoteDroit, r.maitre, nullptr, r.reste);
         const double secondes = std::chrono::duration<double>(*t - debut).count();
         EXPECT_GE(secondes, c.minimum);
         EXPECT_LE(secondes, c.maximum);
