@@ -63,8 +63,7 @@ int CommandeReplay(const std::vector<std::string>& fichiers) {
                         std::fprintf(stderr,
                                      "brandovel-cli replay: %s: record %d, move %d (%s) is not "
                                      "legal: %s\n",
-                                     f.c_str(), numero, r.coupFautif,
-                                     TexteCoupOuPasse(c).c_str(),
+                                     f.c_str(), numero, r.coupFautif, TexteCoupOuPasse(c).c_str(),
                                      r.pourquoi.c_str());
                     } else {
                         std::fprintf(stderr, "brandovel-cli replay: %s: record %d: %s\n", f.c_str(),
