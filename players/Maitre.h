@@ -1,7 +1,7 @@
 #pragma once
 // Maitre: a player of the project's own, outside the roster of seven, built for strength. It
 // deepens its own search (players/maitre) within a time or node budget, on one or two threads,
-// after a short proof over every move (players/solveur): a proven win is played at its fastest,
+// after a short proof over every move (solveur/): a proven win is played at its fastest,
 // a proven loss resisted longest.
 #include <atomic>
 #include <chrono>
