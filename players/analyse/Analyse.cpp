@@ -61,7 +61,7 @@ void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it,
         Iteration::Variante v;
         v.valeur = r.valeur;
         v.choisi = r.d;
-        v.ligne = recherche.LigneDepuis(r.indice);
+        v.ligne = recherche.VarianteDepuis(r.indice);
         if (v.valeur >= VICTOIRE || v.valeur <= -VICTOIRE) {
             v.decideeEn = it.profondeur;
             for (const PremiereVue& vue : premieres)
@@ -80,21 +80,21 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
     recherche.ChainesHumaines(limites.chainesHumaines);
     // The clock as the search reads it (every so often): the analyser's, and the progress.
     int32_t profondeurEnCours = 1;
-    Instant dernierAvancement = debut;
+    Instant derniereProgression = debut;
     const Montre lue = [&]() {
         const Instant t = montre_();
-        if (t - dernierAvancement >= std::chrono::seconds(1)) {
-            dernierAvancement = t;
-            limites.avancement({profondeurEnCours, recherche.Noeuds(),
-                                std::chrono::duration<double>(t - debut).count()});
+        if (t - derniereProgression >= std::chrono::seconds(1)) {
+            derniereProgression = t;
+            limites.progression({profondeurEnCours, recherche.Noeuds(),
+                                 std::chrono::duration<double>(t - debut).count()});
         }
         return t;
     };
-    const Montre* horloge = limites.avancement ? &lue : &montre_;
+    const Montre* horloge = limites.progression ? &lue : &montre_;
     // The first depth is exempt from the deadline (a few milliseconds at most): an analysis
     // always gives a move, however short its budget.
     recherche.PreparerApprofondissement(p, cote, type, limites.arret,
-                                        limites.avancement ? &lue : nullptr, Instant::max());
+                                        limites.progression ? &lue : nullptr, Instant::max());
     int32_t decideeEn = 0, valeurDecidee = 0;
     // The first depth at which each first move reported past the best was won or lost.
     std::vector<PremiereVue> premieres;
@@ -127,7 +127,7 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
             decideeEn = 0;
         }
         it.decideeEn = decideeEn;
-        it.ligne = recherche.Ligne();
+        it.ligne = recherche.Variante();
         if (limites.variantes > 1 && it.coup) {
             Variantes(p, limites.variantes, it, premieres);
             if (recherche.Arretee()) return;
