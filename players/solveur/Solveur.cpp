@@ -111,7 +111,7 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
 
     Cadre& c = cadres_[ply];
     const bool ou = trait == attaquant_; // the attacker needs one good move, the defender all
-    const int32_t autre = 3 - trait;
+    const int32_t autre = Adversaire(trait);
     auto conclure = [&](ValeurNoeud v) {
         Ecrire(cleNoeud, v, noeuds_ - debut);
         return v;
@@ -243,7 +243,7 @@ std::vector<CoupNote> Solveur::Variante(Damier d, int32_t trait, int32_t reste) 
     std::vector<CoupNote> ligne;
     limite_ = noeuds_ + std::max(reglages_.noeudsMax, NOEUDS_LIGNE_MIN);
     enLigne_ = true;
-    for (; reste > 0 && Gagnant(d) == 0; --reste, trait = 3 - trait) {
+    for (; reste > 0 && Gagnant(d) == 0; --reste, trait = Adversaire(trait)) {
         const ValeurNoeud v = Developper(d, trait, reste);
         if (abandon_ || v.pn != 0) break;
         const int32_t i = Choix(trait == attaquant_);
