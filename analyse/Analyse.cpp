@@ -70,7 +70,7 @@ void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it, Valeur
         Iteration::Variante v;
         v.valeur = r.valeur;
         v.choisi = r.d;
-        v.ligne = recherche.LigneDepuis(r.indice);
+        v.ligne = recherche.VarianteDepuis(r.indice);
         const int32_t depuis = vues.Voir(v.choisi, v.valeur, it.profondeur);
         if (v.valeur >= VICTOIRE || v.valeur <= -VICTOIRE) v.decideeEn = depuis;
         it.suivantes.push_back(std::move(v));
@@ -86,21 +86,21 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
     recherche.ChainesHumaines(limites.chainesHumaines);
     // The clock as the search reads it (every so often): the analyser's, and the progress.
     int32_t profondeurEnCours = 1;
-    Instant dernierAvancement = debut;
+    Instant derniereProgression = debut;
     const Montre lue = [&]() {
         const Instant t = montre_();
-        if (t - dernierAvancement >= std::chrono::seconds(1)) {
-            dernierAvancement = t;
-            limites.avancement({profondeurEnCours, recherche.Noeuds(),
-                                std::chrono::duration<double>(t - debut).count()});
+        if (t - derniereProgression >= std::chrono::seconds(1)) {
+            derniereProgression = t;
+            limites.progression({profondeurEnCours, recherche.Noeuds(),
+                                 std::chrono::duration<double>(t - debut).count()});
         }
         return t;
     };
-    const Montre* horloge = limites.avancement ? &lue : &montre_;
+    const Montre* horloge = limites.progression ? &lue : &montre_;
     // The first depth is exempt from the deadline (a few milliseconds at most): an analysis
     // always gives a move, however short its budget.
     recherche.PreparerApprofondissement(p, cote, type, limites.arret,
-                                        limites.avancement ? &lue : nullptr, Instant::max());
+                                        limites.progression ? &lue : nullptr, Instant::max());
     int32_t decideeEn = 0, valeurDecidee = 0;
     // The values each first move was reported with, for the first depth of a won or lost one.
     ValeursVues vues;
@@ -133,7 +133,7 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
             decideeEn = 0;
         }
         it.decideeEn = decideeEn;
-        it.ligne = recherche.Ligne();
+        it.ligne = recherche.Variante();
         if (limites.variantes > 1 && it.coup) {
             vues.Voir(it.choisi, it.valeur, d); // the best is reported with its value too
             Variantes(p, limites.variantes, it, vues);

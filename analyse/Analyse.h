@@ -53,7 +53,7 @@ struct Iteration {
 };
 
 // Where a long depth has got to, reported at most once a second of the analyser's clock.
-struct Avancement {
+struct Progression {
     int32_t profondeur; // the depth under way
     uint64_t noeuds;    // since the analysis began
     double secondes;    // since the analysis began
@@ -82,7 +82,7 @@ struct Limites {
     int32_t variantes = 1;
     // Called during a depth once a second of the analyser's clock has passed since the start or
     // the last call.
-    std::function<void(const Avancement&)> avancement{};
+    std::function<void(const Progression&)> progression{};
 };
 
 // The values the first moves were reported with, depth after depth: for a won or lost value,

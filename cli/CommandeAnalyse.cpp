@@ -47,8 +47,8 @@ Issue IssueDe(int32_t valeur, int32_t decideeEn, int32_t pliesProuves) {
     return {gain ? "kind-win" : "kind-loss", decideeEn};
 }
 
-// One reported line: the best first move's (rang 1) or a next best one's.
-struct Ligne {
+// What one line of output reports: the best first move's (rang 1) or a next best one's.
+struct Rapport {
     int32_t rang; // 0: the only one (no --multipv)
     int32_t valeur, decideeEn, pliesProuves;
     const std::vector<CoupNote>& coups;
@@ -67,7 +67,7 @@ std::string Mesures(const analyse::Iteration& it, bool json) {
     return texte;
 }
 
-std::string LigneTexte(const analyse::Iteration& it, const Ligne& l) {
+std::string RapportTexte(const analyse::Iteration& it, const Rapport& l) {
     std::string texte = "depth " + std::to_string(it.profondeur);
     if (l.rang > 0) texte += " pv " + std::to_string(l.rang);
     texte += " value ";
@@ -84,7 +84,7 @@ std::string LigneTexte(const analyse::Iteration& it, const Ligne& l) {
 }
 
 // The moves' texts hold only letters, digits, spaces and dashes: nothing to escape.
-std::string LigneJson(const analyse::Iteration& it, const Ligne& l) {
+std::string RapportJson(const analyse::Iteration& it, const Rapport& l) {
     std::string texte = "{\"depth\":" + std::to_string(it.profondeur);
     if (l.rang > 0) texte += ",\"pv\":" + std::to_string(l.rang);
     texte += ",\"value\":" + std::to_string(l.valeur);
@@ -258,7 +258,7 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
         limites.arreterSiDecidee = true; // until interrupted, or decided
     }
     if (o.progression)
-        limites.avancement = [](const analyse::Avancement& a) {
+        limites.progression = [](const analyse::Progression& a) {
             std::fprintf(stderr, "progress depth %d nodes %llu seconds %lld\n", a.profondeur,
                          static_cast<unsigned long long>(a.noeuds),
                          static_cast<long long>(a.secondes));
@@ -279,8 +279,8 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     }
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
-    const auto ecrire = [&o](const analyse::Iteration& it, const Ligne& l) {
-        std::fputs((o.json ? LigneJson(it, l) : LigneTexte(it, l)).c_str(), stdout);
+    const auto ecrire = [&o](const analyse::Iteration& it, const Rapport& l) {
+        std::fputs((o.json ? RapportJson(it, l) : RapportTexte(it, l)).c_str(), stdout);
     };
     // Ctrl-C ends the analysis with its last completed depth; a second one ends the program.
     struct sigaction action {

@@ -283,7 +283,7 @@ int CommandeMatch(const OptionsMatch& o) {
     }
     const std::string date = DateDuJour();
     const bool progression = isatty(STDERR_FILENO) != 0;
-    const BornesSprt bornes = BornesDuSprt(o.alpha, o.beta);
+    const SeuilsSprt seuils = SeuilsDuSprt(o.alpha, o.beta);
     Decompte d;
     d.premier = *premier;
     d.second = *second;
@@ -306,11 +306,11 @@ int CommandeMatch(const OptionsMatch& o) {
         if (d.Ajouter(p) && sprt) {
             const double llr = LlrSprt(d.paires, o.sprt[0], o.sprt[1]);
             std::printf("sprt pair %d llr %s bounds %s %s\n", p.demande.paire,
-                        Nombre(llr, 3).c_str(), Nombre(bornes.bas, 3).c_str(),
-                        Nombre(bornes.haut, 3).c_str());
-            if (llr >= bornes.haut || llr <= bornes.bas) {
-                verdict = std::string("sprt accepts ") + (llr >= bornes.haut ? "H1" : "H0") +
-                          " (elo " + Nombre(llr >= bornes.haut ? o.sprt[1] : o.sprt[0], 2) +
+                        Nombre(llr, 3).c_str(), Nombre(seuils.bas, 3).c_str(),
+                        Nombre(seuils.haut, 3).c_str());
+            if (llr >= seuils.haut || llr <= seuils.bas) {
+                verdict = std::string("sprt accepts ") + (llr >= seuils.haut ? "H1" : "H0") +
+                          " (elo " + Nombre(llr >= seuils.haut ? o.sprt[1] : o.sprt[0], 2) +
                           ") after " + std::to_string(d.paires.Paires()) + " pairs\n";
                 suite = false;
             }

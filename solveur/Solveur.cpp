@@ -19,7 +19,7 @@ uint32_t Somme(uint64_t s) {
     return static_cast<uint32_t>(std::min<uint64_t>(s, INFINI - 1));
 }
 
-uint32_t Borne(uint64_t s) {
+uint32_t Plafonne(uint64_t s) {
     return static_cast<uint32_t>(std::min<uint64_t>(s, INFINI));
 }
 
@@ -114,7 +114,7 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
 
     Cadre& c = cadres_[ply];
     const bool ou = trait == attaquant_; // the attacker needs one good move, the defender all
-    const int32_t autre = 3 - trait;
+    const int32_t autre = Adversaire(trait);
     auto conclure = [&](ValeurNoeud v) {
         Ecrire(cleNoeud, v, noeuds_ - debut);
         return v;
@@ -195,10 +195,10 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
         uint32_t seuilPnFils, seuilDnFils;
         if (ou) {
             seuilPnFils = std::min(seuilPn, second + 1);
-            seuilDnFils = seuilDn >= INFINI ? INFINI : Borne(uint64_t{seuilDn} - n.dn + f.v.dn);
+            seuilDnFils = seuilDn >= INFINI ? INFINI : Plafonne(uint64_t{seuilDn} - n.dn + f.v.dn);
         } else {
             seuilDnFils = std::min(seuilDn, second + 1);
-            seuilPnFils = seuilPn >= INFINI ? INFINI : Borne(uint64_t{seuilPn} - n.pn + f.v.pn);
+            seuilPnFils = seuilPn >= INFINI ? INFINI : Plafonne(uint64_t{seuilPn} - n.pn + f.v.pn);
         }
         Damier q = f.etape >= 0 ? c.etapes[static_cast<std::size_t>(f.etape)].d : d;
         if (f.pose >= 0) PoserPierre(q, f.pose);
@@ -242,11 +242,11 @@ SuccesseurSolveur Solveur::FilsDeRacine(const Damier& d, int32_t i) const {
 }
 
 // The line of a proven root: the attacker's shortest wins, the defender's longest answers.
-std::vector<CoupNote> Solveur::Ligne(Damier d, int32_t trait, int32_t reste) {
+std::vector<CoupNote> Solveur::Variante(Damier d, int32_t trait, int32_t reste) {
     std::vector<CoupNote> ligne;
     limite_ = noeuds_ + std::max(reglages_.noeudsMax, NOEUDS_LIGNE_MIN);
     enLigne_ = true;
-    for (; reste > 0 && Gagnant(d) == 0; --reste, trait = 3 - trait) {
+    for (; reste > 0 && Gagnant(d) == 0; --reste, trait = Adversaire(trait)) {
         const ValeurNoeud v = Developper(d, trait, reste);
         if (abandon_ || v.pn != 0) break;
         const int32_t i = Choix(trait == attaquant_);
@@ -286,7 +286,7 @@ ResultatPreuve Solveur::Resoudre(const Damier& d, int32_t cote) {
             r.plies = p;
             r.noeuds = noeuds_;
             r.incomplets = incomplets_;
-            r.ligne = Ligne(d, cote, p);
+            r.ligne = Variante(d, cote, p);
             return r;
         }
         r.pliesSansPreuve = p;

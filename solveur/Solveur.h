@@ -124,7 +124,7 @@ class Solveur {
     // resistance. -1 when none is proven.
     int32_t Choix(bool attaquantAuTrait) const;
     SuccesseurSolveur FilsDeRacine(const Damier& d, int32_t i) const;
-    std::vector<CoupNote> Ligne(Damier d, int32_t trait, int32_t reste);
+    std::vector<CoupNote> Variante(Damier d, int32_t trait, int32_t reste);
 
     ReglagesSolveur reglages_;
     struct Liberer {

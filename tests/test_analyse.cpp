@@ -336,7 +336,7 @@ TEST(Analyse, ChainesHumainesFinissentAuBord) {
 // Each depth's own nodes and time add up to the analysis's, on a clock of the test's own; and a
 // depth that runs long reports its progress once a second of that clock, with the depth under
 // way and the nodes so far, and only when asked.
-TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
+TEST(Analyse, MesuresEtProgressionSurUneMontreInjectee) {
     // Two rows of men: some hundred thousand nodes by depth 6.
     std::vector<int32_t> hommes;
     for (int32_t x = 1; x <= 19; ++x)
@@ -353,12 +353,12 @@ TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
             [lectures] { return Instant{} + std::chrono::milliseconds(700 * ++*lectures); });
         analyse::Limites limites;
         limites.profondeur = 6;
-        std::vector<analyse::Avancement> avancements;
+        std::vector<analyse::Progression> progressions;
         std::vector<std::size_t> terminees; // depths completed at each report
         std::vector<analyse::Iteration> its;
         if (suivre)
-            limites.avancement = [&](const analyse::Avancement& a) {
-                avancements.push_back(a);
+            limites.progression = [&](const analyse::Progression& a) {
+                progressions.push_back(a);
                 terminees.push_back(its.size());
             };
         analyseur.Analyser(p, CoteGauche, Tulvane, limites,
@@ -373,18 +373,18 @@ TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
             EXPECT_NEAR(it.secondes, secondes, 1e-9) << "depth " << it.profondeur;
         }
         if (!suivre) {
-            EXPECT_TRUE(avancements.empty());
+            EXPECT_TRUE(progressions.empty());
             continue;
         }
-        ASSERT_GE(avancements.size(), 2u) << "no depth ran two seconds of this clock ";
-        for (std::size_t i = 0; i < avancements.size(); ++i) {
-            const analyse::Avancement& a = avancements[i];
+        ASSERT_GE(progressions.size(), 2u) << "no depth ran two seconds of this clock ";
+        for (std::size_t i = 0; i < progressions.size(); ++i) {
+            const analyse::Progression& a = progressions[i];
             EXPECT_EQ(a.profondeur, static_cast<int32_t>(terminees[i]) + 1);
             if (i == 0) continue;
-            EXPECT_GE(a.secondes - avancements[i - 1].secondes, 1.0 - 1e-9);
-            EXPECT_GE(a.noeuds, avancements[i - 1].noeuds);
+            EXPECT_GE(a.secondes - progressions[i - 1].secondes, 1.0 - 1e-9);
+            EXPECT_GE(a.noeuds, progressions[i - 1].noeuds);
         }
-        EXPECT_LE(avancements.back().noeuds, its.back().noeuds);
+        EXPECT_LE(progressions.back().noeuds, its.back().noeuds);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Aides.h"
+#include "Alea.h"
 #include "Enregistrement.h"
 #include "Match.h"
 #include "Ouvertures.h"
@@ -107,7 +108,7 @@ TEST(StatistiquesArene, BornesDuSprtSelonAlphaEtBeta) {
 }
 
 TEST(StatistiquesArene, RapportDeVraisemblance) {
-    const BornesSprt b = BornesDuSprt(0.05, 0.05);
+    const SeuilsSprt b = SeuilsDuSprt(0.05, 0.05);
     EXPECT_NEAR(b.bas, std::log(0.05 / 0.95), 1e-12);
     EXPECT_NEAR(b.haut, std::log(0.95 / 0.05), 1e-12);
     // (s1 - s0)(2 x - s0 - s1) / (2 var / n) over the counts plus 0.2 of each outcome
@@ -127,18 +128,17 @@ TEST(StatistiquesArene, RapportDeVraisemblance) {
 
 // Pairs drawn from a seeded source with a given chance of each pentanomial outcome; the test
 // stops where the ratio first leaves its bounds.
-struct Arret {
+struct FinSprt {
     int32_t paires;
     bool h1;
 };
-Arret SprtSurSuite(const std::array<double, 5>& chances, uint64_t graine, double elo0,
-                   double elo1) {
-    const BornesSprt b = BornesDuSprt(0.05, 0.05);
+FinSprt SprtSurSuite(const std::array<double, 5>& chances, uint64_t graine, double elo0,
+                     double elo1) {
+    const SeuilsSprt b = SeuilsDuSprt(0.05, 0.05);
     Pentanomial p;
-    uint64_t x = graine;
+    Alea alea(graine);
     for (int32_t i = 1; i <= 100000; ++i) {
-        x = x * 6364136223846793005ull + 1442695040888963407ull;
-        double u = static_cast<double>(x >> 11) / 9007199254740992.0;
+        double u = static_cast<double>(alea.Suivant() >> 11) / 9007199254740992.0;
         int32_t k = 0;
         while (k < 4 && u >= chances[static_cast<std::size_t>(k)])
             u -= chances[static_cast<std::size_t>(k++)];
@@ -151,12 +151,12 @@ Arret SprtSurSuite(const std::array<double, 5>& chances, uint64_t graine, double
 
 TEST(StatistiquesArene, SprtSArreteSurUneSuiteGrainee) {
     // A first player far stronger (score 0.7): H1 "+20" accepted, quickly.
-    const Arret fort = SprtSurSuite({0.02, 0.08, 0.3, 0.2, 0.4}, 7, 0, 20);
+    const FinSprt fort = SprtSurSuite({0.02, 0.08, 0.3, 0.2, 0.4}, 7, 0, 20);
     EXPECT_TRUE(fort.h1);
     EXPECT_GT(fort.paires, 1);
     EXPECT_LT(fort.paires, 100);
     // Equal players (score 0.5): H0 "0" accepted against "+20".
-    const Arret egal = SprtSurSuite({0.1, 0.2, 0.4, 0.2, 0.1}, 7, 0, 20);
+    const FinSprt egal = SprtSurSuite({0.1, 0.2, 0.4, 0.2, 0.1}, 7, 0, 20);
     EXPECT_FALSE(egal.h1);
     EXPECT_GT(egal.paires, 10);
     // The same seed stops at the same pair.

@@ -41,7 +41,7 @@ bool GagneEnTrois(const Damier& d, int32_t cote) {
 }
 
 bool PerdEnDeux(const Damier& d, int32_t cote) {
-    const int32_t autre = 3 - cote;
+    const int32_t autre = Adversaire(cote);
     const std::vector<Damier> coups = CoupsALaMain(d);
     return std::all_of(coups.begin(), coups.end(), [cote, autre](const Damier& m) {
         return Gagnant(m) == autre || (Gagnant(m) == 0 && GagneEnUn(m, autre));
@@ -78,7 +78,8 @@ void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int3
     if (Gagnant(r->d) == cote) return;
     ASSERT_EQ(Gagnant(r->d), 0);
     for (const Damier& repli : CoupsALaMain(r->d)) {
-        ASSERT_NE(Gagnant(repli), 3 - cote) << "the loser wins after " << TexteCoup(r->coup);
+        ASSERT_NE(Gagnant(repli), Adversaire(cote))
+            << "the loser wins after " << TexteCoup(r->coup);
         if (Gagnant(repli) == cote) continue;
         RejouePreuve(s, repli, cote, plies - 2, reponses);
         if (testing::Test::HasFatalFailure()) return;
@@ -347,7 +348,7 @@ TEST(Solveur, PositionsDessinees) {
         EXPECT_EQ(r.plies, c.plies);
         EXPECT_EQ(r.incomplets, 0u);
         if (c.verdict == Verdict::Inconnu) continue;
-        const int32_t gagnant = c.verdict == Verdict::Gain ? c.cote : 3 - c.cote;
+        const int32_t gagnant = c.verdict == Verdict::Gain ? c.cote : Adversaire(c.cote);
         EXPECT_EQ(static_cast<int32_t>(r.ligne.size()), c.plies);
         RejoueLigne(d, r, gagnant);
         if (c.premierCoup) {
@@ -445,7 +446,7 @@ TEST(Solveur, CommeLaRechercheExhaustiveATroisPlies) {
             RejouePreuve(s, d, c.cote, r.plies, reponses);
         }
         if (r.verdict != Verdict::Inconnu)
-            RejoueLigne(d, r, r.verdict == Verdict::Gain ? c.cote : 3 - c.cote);
+            RejoueLigne(d, r, r.verdict == Verdict::Gain ? c.cote : Adversaire(c.cote));
     }
     // The table holds each kind of answer, and the solver settles them within its budget.
     EXPECT_EQ(surs, static_cast<int32_t>(cas.size()));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Alea.h"
 #include "RacinePartagee.h"
 #include "Recherche.h"
 
@@ -59,12 +60,12 @@ std::string MoteurRapide::JouerDefaire(const Damier& p, int32_t type, int32_t co
         rapide::Position::Annulation annulation;
     };
     std::vector<Pas> pas;
+    Alea alea(graine);
     for (int32_t n = 0; n < coups && n < rapide::NIVEAUX; ++n) {
         rapide::ListeCoups& liste = recherche_->Lister(n, n);
         liste.Tout();
         if (liste.Nombre() == 0) break;
-        graine = graine * 1103515245u + 12345u;
-        const rapide::Coup coup = liste[(graine >> 8) % static_cast<uint32_t>(liste.Nombre())];
+        const rapide::Coup coup = liste[alea.Suivant() % static_cast<uint32_t>(liste.Nombre())];
         const Damier attendu = rapide::Appliquer(position.VersDamier(), coup, liste.Chaines());
         Pas fait{position, &liste, coup, {}};
         fait.annulation = position.Jouer(coup, liste.Chaines());

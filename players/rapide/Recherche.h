@@ -14,7 +14,7 @@
 // One class, its code by concern: setting up (Recherche.cpp), the root (RechercheRacine.cpp), the
 // helper thread's narrow way in (RechercheAide.cpp), the inner nodes (RechercheNoeuds.cpp), the
 // leaves (RechercheFeuilles.cpp), the deepening's schedule (RechercheApprofondissement.cpp) and
-// the principal line (RechercheLigne.cpp). Unlike Maitre's, its table answers only at the exact
+// the principal line (RechercheVariante.cpp). Unlike Maitre's, its table answers only at the exact
 // depth: a deeper entry could change which of two equal moves the root keeps.
 #include <atomic>
 #include <cstdint>
@@ -71,9 +71,9 @@ class Recherche {
     int32_t IndiceChoisi() const { return indiceChoisi_; }
     // The last Racine's principal variation: its choice, then the best moves the table keeps for
     // exact nodes as far as it keeps them.
-    std::vector<CoupNote> Ligne() { return LigneDepuis(indiceChoisi_); }
+    std::vector<CoupNote> Variante() { return VarianteDepuis(indiceChoisi_); }
     // The same from the root's successor of index `indice` in its level 0 listing (AUCUN: none).
-    std::vector<CoupNote> LigneDepuis(int32_t indice);
+    std::vector<CoupNote> VarianteDepuis(int32_t indice);
     // The root's value and the rank of its choice in the root's listing.
     struct Choix {
         int32_t valeur;
@@ -189,7 +189,7 @@ class Recherche {
     int32_t Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
                     Evaluateur::Feuilles& feuilles, int32_t bas, int32_t haut);
 
-    // The principal line (RechercheLigne.cpp).
+    // The principal line (RechercheVariante.cpp).
     CoupNote Noter(const Coup& coup, const Chaine* chaines) const;
 
     // The search's parameters.

@@ -23,7 +23,7 @@ CoupNote Recherche::Noter(const Coup& coup, const Chaine* chaines) const {
 
 // Played down the line and undone again; each ply's listing is its level's own, which the search
 // no longer needs.
-std::vector<CoupNote> Recherche::LigneDepuis(int32_t indice) {
+std::vector<CoupNote> Recherche::VarianteDepuis(int32_t indice) {
     std::vector<CoupNote> ligne;
     if (indice == AUCUN) return ligne;
     Coup joues[PROFONDEUR_LIMITE];
