@@ -165,6 +165,8 @@ TEST_F(Arene, OuverturesEtEchelle) {
     const Sortie o = Cli("openings --count 3 --seed 4 --output " + Chemin("o.txt").string());
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(Cli("openings --count 3 --seed 4").out, Lit(Chemin("o.txt")));
+    EXPECT_EQ(Lit(Chemin("o.txt")), Lit(Golden / "openings-3-seed-4.txt"))
+        << "the same on every machine";
     // The file's first position serves `search`, the whole file `match`.
     EXPECT_EQ(Cli("search --player Simplet --side left " + Chemin("o.txt").string()).code, 0);
     const Sortie m =
@@ -176,6 +178,7 @@ TEST_F(Arene, OuverturesEtEchelle) {
     const Sortie e =
         Cli("ladder --openings " + Chemin("o.txt").string() + " Hurnavi Dorvel Simplet");
     ASSERT_EQ(e.code, 0) << e.err;
+    EXPECT_EQ(e.out, Lit(Golden / "ladder-hurnavi-dorvel-simplet.txt"));
     EXPECT_NE(e.out.find("game 18 "), std::string::npos) << "3 pairings of 3 pairs";
     EXPECT_NE(e.out.find("mean of the finite ratings at 0"), std::string::npos) << e.out;
     // Best first: the ratings printed go down.
