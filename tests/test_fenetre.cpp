@@ -98,7 +98,7 @@ TEST_F(Fenetre, ControlesEtMenus) {
         "Conseil1=Conseil,\n"
         "Parties1 Parties: OuvrirUnePartie1=Ouvrir une partie, EnregistrerLaPartie1=Enregistrer "
         "la partie, PremierCoup1=Premier coup, CoupPrecedent1=Coup precedent, "
-        "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup,\n"
+        "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup, ArreterPartie1=Arreter la partie,\n"
         "Maitre1 Maitre: MaitreGauche1=Maitre joue a gauche, MaitreDroite1=Maitre joue a "
         "droite, =, MaitreUneSeconde1=1 seconde par coup, MaitreTroisSecondes1=3 secondes par "
         "coup, MaitreDixSecondes1=10 secondes par coup,\n"

@@ -103,6 +103,7 @@ void TBrandovel::Relier() {
         {&ControlesFenetre::OuvrirUnePartie1, &TBrandovel::OuvrirPartieClick},
         {&ControlesFenetre::EnregistrerLaPartie1, &TBrandovel::EnregistrerPartieClick},
         {&ControlesFenetre::Conseil1, &TBrandovel::ConseilClick},
+        {&ControlesFenetre::ArreterPartie1, &TBrandovel::ArreterPartieClick},
         {&ControlesFenetre::Regles1, &TBrandovel::ReglesClick},
         {&ControlesFenetre::APropos1, &TBrandovel::AProposClick},
     };
