@@ -134,10 +134,17 @@ void TBrandovel::Avancer() {
     }
     moteur_->Chercher(r, [this](const Reponse& reponse) {
         if (!travail_) return;
+        const Damier avant = partie_.position;
         dansPrendre_ = true;
         travail_->Prendre(reponse);
         dansPrendre_ = false;
         if (noter_) historique_.ApresMachine(partie_);
+        // A computer's reply to a human is named once played; its marks stay as they are.
+        if (!partieMachines_ && noter_ && partie_.position != avant && historique_.Joues() > 0) {
+            const CoupJoue& c = historique_.Coups()[historique_.Joues() - 1];
+            if (c.apres.position == partie_.position && partie_.Joueur(c.cote) != Humain)
+                etatFinal_ = TexteCoupJoue(partie_.Joueur(c.cote), c.coup);
+        }
         if (ferme_) {
             Terminer();
             return;
