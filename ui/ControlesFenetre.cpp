@@ -110,6 +110,7 @@ constexpr EntreeMenu EntreesParties[] = {
     {"Coup precedent", "CoupPrecedent1", &ControlesFenetre::CoupPrecedent1, "Ctrl+Left"},
     {"Coup suivant", "CoupSuivant1", &ControlesFenetre::CoupSuivant1, "Ctrl+Right"},
     {"Dernier coup", "DernierCoup1", &ControlesFenetre::DernierCoup1, "Ctrl+End"},
+    {"Arreter la partie", "ArreterPartie1", &ControlesFenetre::ArreterPartie1, "Esc"},
 };
 // Maitre, the project's own player: on either side (choosing a kind in a player menu takes it
 // off that side), and its time a move.

@@ -87,6 +87,12 @@ class TBrandovel : public QMainWindow, public Affichage {
     void EnregistrerPartieClick();
     void AllerAuCoup(std::size_t k);
     void ConseilClick();
+    // Stops the game between computers under way: its position stays, to play on or save.
+    void ArreterPartieClick();
+    // While a game between computers runs, what still reaches the window: Escape (which stops
+    // it, unless it closes an open menu) and the mouse on the menu bar and on the menu that
+    // holds "Arreter la partie". Sets `garder` when the event goes on to its object.
+    bool PendantPartieMachines(QObject* objet, QEvent* evenement, bool& garder);
     void ReglesClick();
     void AProposClick();
 
@@ -131,6 +137,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     bool occupe_ = false;
     bool dansPrendre_ = false; // an answer is being played (it may show a message box)
     bool ferme_ = false;       // a close request came during this run: no further search
+    bool arrete_ = false;      // the game between computers was stopped, the window open
     int32_t partieTournoi_ = 0;
     int32_t curseurColonne_ = 10; // 0 and TailleDamier + 1: the left and right goals
     int32_t curseurLigne_ = 10;

@@ -103,6 +103,7 @@ void TBrandovel::Relier() {
         {&ControlesFenetre::OuvrirUnePartie1, &TBrandovel::OuvrirPartieClick},
         {&ControlesFenetre::EnregistrerLaPartie1, &TBrandovel::EnregistrerPartieClick},
         {&ControlesFenetre::Conseil1, &TBrandovel::ConseilClick},
+        {&ControlesFenetre::ArreterPartie1, &TBrandovel::ArreterPartieClick},
         {&ControlesFenetre::Regles1, &TBrandovel::ReglesClick},
         {&ControlesFenetre::APropos1, &TBrandovel::AProposClick},
     };
@@ -183,8 +184,12 @@ bool TBrandovel::SuivreConseil(int32_t c) {
         // The click did what the chain meant: the ball selected on its cell, or landed there.
         const bool suivi =
             partie_.enCours && partie_.modeSaut && !occupe_ && CaseBalle(partie_.position) == clic;
-        if (k == fin) return true;
-        if (!suivi) return true; // the game went another way: the hint is gone
+        if (!suivi) return true; // the game went another way (or the chain ended): no hint
+        // The chain stops here though the ball could jump on: the move ends with the button.
+        if (k == fin) {
+            Etat(texte + " ; puis Coup Termine");
+            return true;
+        }
     }
     cheminConseil_ = chemin;
     prochainConseil_ = jusque + 1;

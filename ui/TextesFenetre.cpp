@@ -35,6 +35,16 @@ QString TexteChaine(const std::vector<int32_t>& chemin) {
     return "balle " + cases.join('-');
 }
 
+QString TexteCoupJoue(int32_t type, const CoupNote& coup) {
+    const QString tete = Nom(type) + " : ";
+    if (coup.pose >= 0)
+        return tete + QString("pion %1 (%2)").arg(coup.pose).arg(Lieu(coup.pose).mid(3));
+    if (coup.chemin.size() < 2) return tete + "passe";
+    const int32_t fin = coup.chemin.back();
+    const QString lieu = fin == BUT_GAUCHE || fin == BUT_DROIT ? Lieu(fin) : Lieu(fin).mid(3);
+    return tete + TexteChaine(coup.chemin) + " (" + lieu + ")";
+}
+
 QString TexteReflexion(const Partie& p) {
     return QString("%1 reflechit...").arg(Nom(p.joueurDroit > 0 ? p.joueurDroit : p.joueurGauche));
 }
