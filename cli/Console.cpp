@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "LecturePosition.h"
+#include "NiveauxMaitre.h"
 
 namespace {
 
@@ -97,10 +98,20 @@ bool LitPosition(const std::string& fichier, Damier& d) {
 
 void OptionsMaitre(CLI::App* c, BudgetMaitre& budget) {
     OptionSecondes(c, "--time", budget.secondes, "Maitre's seconds a move (default 1)");
-    OptionNombre<uint64_t>(c, "--nodes", budget.noeuds,
-                           "Maitre's nodes a move in place of the time: the same move on every "
-                           "run with one thread",
-                           1, uint64_t{1} << 40);
+    CLI::Option* noeuds =
+        OptionNombre<uint64_t>(c, "--nodes", budget.noeuds,
+                               "Maitre's nodes a move in place of the time: the same move on every "
+                               "run with one thread",
+                               1, uint64_t{1} << 40);
+    OptionNombre<int32_t>(c, "--level", budget.niveau,
+                          "Maitre's level, 1 (about Gusmir) to 10 (full strength, on its time); "
+                          "below 10 it spends its own nodes, in place of --nodes",
+                          1, NIVEAUX_MAITRE)
+        ->excludes(noeuds);
+    OptionNombre<uint64_t>(c, "--seed", budget.graine,
+                           "seed of a level's choices among its moves: the same moves on every "
+                           "run (default 0)",
+                           0, UINT64_MAX);
 }
 
 int Refus(const char* commande, const std::string& message) {

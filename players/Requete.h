@@ -17,6 +17,8 @@ struct BudgetMaitre {
     RegleChaines chaines = RegleChaines::Ordinateur; // its chains: a computer's, or a human's
                                                      // (for a hint)
     int32_t profondeurMax = 0; // the last depth to search; 0: as deep as the budget goes
+    int32_t niveau = 0;        // a level (NiveauxMaitre.h), 1 to 10; 0: full strength
+    uint64_t graine = 0;       // a level's choices: the same seed, the same moves
 
     bool operator==(const BudgetMaitre&) const = default;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "ChoixNiveau.h"
 #include "Joueurs.h"
+#include "NiveauxMaitre.h"
 #include "RechercheMaitre.h"
 #include "Solveur.h"
 
@@ -19,6 +21,9 @@ constexpr int32_t PLIES_PREUVE = 5;
 constexpr double PART_PREUVE = 0.15;
 constexpr uint64_t NOEUDS_PREUVE = 100'000;
 constexpr double SECONDES_GRANDE_PREUVE = 0.1;
+// A level weighs the root moves within this many temperatures of the best (beyond, e^-4: under
+// two chances in a hundred).
+constexpr int32_t MARGE_TEMPERATURES = 4;
 
 // A search value as the answer gives it: a win or loss as +-VICTOIRE with its plies (a win
 // found at ply p is the (p+1)-th move).
@@ -40,9 +45,17 @@ Maitre::Maitre(Montre montre)
     : montre_(std::move(montre)), table_(std::make_unique<maitre::TableMaitre>()) {}
 Maitre::~Maitre() = default;
 
-AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const BudgetMaitre& reglages,
+AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const BudgetMaitre& demande,
                          const std::atomic<bool>* arret, double reste,
                          const SurProfondeurMaitre& surProfondeur) {
+    // A level below the top plays on its node budget, on one thread: the same moves every run.
+    const NiveauMaitre* niveau = Niveau(demande.niveau);
+    BudgetMaitre reglages = demande;
+    if (niveau && niveau->noeuds > 0) {
+        reglages.noeuds = niveau->noeuds;
+        reglages.fils = 1;
+    }
+    const bool auChoix = niveau && niveau->temperature > 0;
     AvisMaitre avis;
     avis.reponse.choisi = p;
     if (!EstIntersection(CaseBalle(p)) || Gagnant(p) != 0) return avis;
@@ -105,6 +118,8 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const BudgetMaitre& regl
     // fills the shared table).
     maitre::Bornes bornes;
     bornes.arret = arret;
+    bornes.toutesValeurs = auChoix;
+    if (auChoix) bornes.marge = MARGE_TEMPERATURES * niveau->temperature;
     bornes.noeuds = reglages.noeuds;
     if (reglages.profondeurMax > 0) bornes.profondeurMax = reglages.profondeurMax;
     if (surProfondeur)
@@ -138,6 +153,12 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const BudgetMaitre& regl
     if (arretDemande() || !r.coup) {
         avis.reponse.interrompue = true;
         return avis;
+    }
+    if (auChoix && !r.valeurs.empty() && r.valeurs.size() == r.suites.size()) {
+        const int32_t i =
+            maitre::ChoixDuNiveau(r.valeurs, niveau->temperature, reglages.graine, p, cote);
+        r.choisi = r.suites[static_cast<std::size_t>(i)];
+        r.valeur = r.valeurs[static_cast<std::size_t>(i)];
     }
     avis.reponse.choisi = r.choisi;
     avis.profondeur = r.profondeur;
