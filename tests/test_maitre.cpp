@@ -17,6 +17,7 @@
 #include "Maitre.h"
 #include "NiveauxMaitre.h"
 #include "Partie.h"
+#include "PositionsProuvees.h"
 #include "RechercheMaitre.h"
 #include "Solveur.h"
 
@@ -61,19 +62,11 @@ Damier ChaineParLaColonneUn() {
 } // namespace
 
 TEST(Maitre, GainsEtPertesProuves) {
-    struct Cas {
-        const char* fichier;
-        int32_t cote;
-        int32_t valeur;
-        int32_t plies;
-    };
-    const Cas cas[] = {
-        {"gauche-gagne-en-1.korv", CoteGauche, VICTOIRE, 1},
-        {"gauche-gagne-en-3.korv", CoteGauche, VICTOIRE, 3},
-        {"gauche-gagne-en-5.korv", CoteGauche, VICTOIRE, 5},
-        {"droit-perd-en-2.korv", CoteDroit, -VICTOIRE, 2},
-    };
-    for (const Cas& c : cas) {
+    for (const PositionProuvee& p : PositionsProuvees) {
+        const struct {
+            const char* fichier;
+            int32_t cote, valeur, plies;
+        } c{p.fichier, p.cote, p.verdict == Verdict::Gain ? VICTOIRE : -VICTOIRE, p.plies};
         SCOPED_TRACE(c.fichier);
         const Damier d = Fichier(c.fichier);
         Maitre maitre;

@@ -13,6 +13,7 @@
 #include "CoupsSolveur.h"
 #include "Damier.h"
 #include "PositionTexte.h"
+#include "PositionsProuvees.h"
 #include "Solveur.h"
 
 namespace {
@@ -459,27 +460,9 @@ TEST(Solveur, CommeLaRechercheExhaustiveATroisPlies) {
 // against the full-width search, every win replayed against every reply. droit-perd-en-6 and
 // gauche-depart-inconnu take from seconds to minutes: they serve to measure the solver by hand.
 TEST(Solveur, PositionsDuDossier) {
-    struct Cas {
-        const char* fichier;
-        int32_t cote;
-        Verdict verdict;
-        int32_t plies;
-    };
-    const Cas cas[] = {
-        {"gauche-gagne-en-1.korv", CoteGauche, Verdict::Gain, 1},
-        {"gauche-gagne-en-3.korv", CoteGauche, Verdict::Gain, 3},
-        {"droit-perd-en-2.korv", CoteDroit, Verdict::Perte, 2},
-        {"gauche-gagne-en-5.korv", CoteGauche, Verdict::Gain, 5},
-    };
-    for (const Cas& c : cas) {
+    for (const PositionProuvee& c : PositionsProuvees) {
         SCOPED_TRACE(c.fichier);
-        Damier d{};
-        std::string erreur;
-        ASSERT_EQ(
-            LitFichierPosition((std::string(BRANDOVEL_POSITIONS_SOLVEUR) + "/" + c.fichier).c_str(),
-                               d, erreur),
-            ResultatLecture::Lu)
-            << erreur;
+        const Damier d = PositionDuDossier(c.fichier);
         Solveur s(Petits(5));
         const ResultatPreuve r = s.Resoudre(d, c.cote);
         EXPECT_EQ(r.verdict, c.verdict);
