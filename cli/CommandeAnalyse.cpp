@@ -9,7 +9,6 @@
 #include <string>
 
 #include "Analyse.h"
-#include "Arene.h"
 #include "Chercher.h"
 #include "Commandes.h"
 #include "Console.h"
@@ -199,12 +198,12 @@ int AnalyseMaitre(const OptionsAnalyse& o, const Damier& d, int32_t cote) {
         avant = s;
         noeudsAvant = n;
     };
-    ReglagesMaitre r;
+    BudgetMaitre r;
     r.secondes = o.secondes > 0 ? o.secondes : SECONDES_MAX;
     r.profondeurMax = o.profondeur;
     r.fils = 1;
     r.chaines = o.chaines == "human" ? RegleChaines::Humain : RegleChaines::Ordinateur;
-    r.surProfondeur = [&](const ProfondeurMaitre& p) {
+    const SurProfondeurMaitre surProfondeur = [&](const ProfondeurMaitre& p) {
         ecrire(("depth " + std::to_string(p.profondeur)).c_str(), p.valeur, p.pliesDecides, false,
                p.noeuds, p.choisi);
     };
@@ -216,7 +215,7 @@ int AnalyseMaitre(const OptionsAnalyse& o, const Damier& d, int32_t cote) {
     interruption.store(false);
     sigaction(SIGINT, &action, &ancienne);
     Maitre maitre;
-    const AvisMaitre a = maitre.Jouer(d, cote, r, &interruption);
+    const AvisMaitre a = maitre.Jouer(d, cote, r, &interruption, 0, surProfondeur);
     sigaction(SIGINT, &ancienne, nullptr);
     if (a.prouve)
         ecrire("proof", a.reponse.valeur, a.pliesDecides, true, a.reponse.noeuds, a.reponse.choisi);

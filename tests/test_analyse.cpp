@@ -454,3 +454,33 @@ TEST(Analyse, PlusieursPremiersCoups) {
         }
     EXPECT_GT(comparees, 0);
 }
+
+// A first move's won or lost value keeps the first depth of the run of depths that reported it;
+// a change of value, to another outcome or to none, starts the run again, and a depth that does
+// not report the move leaves it as it was.
+TEST(Analyse, PremiereProfondeurDUneValeurDecidee) {
+    constexpr int32_t G = VICTOIRE, P = -VICTOIRE;
+    const struct {
+        const char* nom;
+        std::vector<std::pair<int32_t, int32_t>> vues; // (depth, value) of one move
+        int32_t depuis;                                // at the last one
+    } cas[] = {
+        {"won from depth 2 on", {{2, G}, {3, G}, {4, G}}, 2},
+        {"won, lost, won again", {{2, G}, {3, P}, {4, G}}, 4},
+        {"won, undecided, won again", {{1, G}, {2, 40}, {3, G}}, 3},
+        {"won, then not reported, won", {{1, G}, {3, G}}, 1},
+        {"lost since it first showed", {{5, P}}, 5},
+    };
+    const Damier autre = Position(XY(10, 10), {XY(1, 1)});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        analyse::ValeursVues vues;
+        int32_t depuis = 0;
+        for (const auto& [profondeur, valeur] : c.vues) {
+            depuis = vues.Voir(Position(XY(10, 10)), valeur, profondeur);
+            // Another move's values are its own: the same each time, from its first depth.
+            EXPECT_EQ(vues.Voir(autre, G, profondeur), c.vues.front().first);
+        }
+        EXPECT_EQ(depuis, c.depuis);
+    }
+}

@@ -296,6 +296,30 @@ TEST(Solveur, ArretsEtLigneEnFinDeBudget) {
     }
 }
 
+// The progress callback comes every so many nodes, as asked; a step that is no power of two
+// falls back to the default.
+TEST(Solveur, PasDeLAvancement) {
+    const struct {
+        uint32_t pas;
+        uint64_t attendu;
+    } cas[] = {{1, 1}, {16, 16}, {256, 256}, {0, 256}, {3, 256}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pas);
+        ReglagesSolveur reglages = Petits(9);
+        reglages.pasAvancement = c.pas;
+        Solveur s(reglages);
+        uint64_t premier = 0;
+        s.SurAvancement([&](const Avancement& a) {
+            premier = a.noeuds;
+            s.Arreter(Arret::Temps);
+        });
+        const ResultatPreuve r = s.Resoudre(Position(180), CoteGauche);
+        EXPECT_EQ(r.arret, Arret::Temps);
+        EXPECT_EQ(premier, c.attendu);
+        EXPECT_EQ(r.noeuds, c.attendu);
+    }
+}
+
 TEST(Solveur, PositionsDessinees) {
     struct Cas {
         const char* nom;

@@ -242,7 +242,11 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
     if (racine.chaines.gain >= 0) { // the win at once: nothing to search
         const CoupMaitre c{-1, racine.chaines.gain, racine.chaines.c[racine.chaines.gain].delta, 0};
         Jouer(racine, c);
-        r = {GAIN, 1, true, position_.VersDamier(), 1};
+        r.valeur = GAIN;
+        r.profondeur = 1;
+        r.coup = true;
+        r.choisi = position_.VersDamier();
+        r.noeuds = 1;
         Defaire(racine, c, CaseBalle(p));
         return r;
     }
@@ -270,6 +274,10 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
             int32_t v;
             if (k == 0) {
                 v = -Noeud(profondeur - 1, -beta, -alpha, 1);
+            } else if (bornes_.toutesValeurs) {
+                const int32_t bas = std::max(-GAIN, alpha - bornes_.marge);
+                v = -Noeud(profondeur - 1, -alpha, -bas, 1);
+                if (v >= alpha && !arrete_) v = -Noeud(profondeur - 1, -beta, -alpha, 1);
             } else {
                 v = -Noeud(profondeur - 1, -alpha - 1, -alpha, 1);
                 if (v > alpha && !arrete_) v = -Noeud(profondeur - 1, -beta, -alpha, 1);
@@ -292,6 +300,7 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
         }
         if (arrete_) break;
         r.profondeur = profondeur;
+        if (bornes_.toutesValeurs) r.valeurs = notes;
         if (bornes_.surProfondeur) {
             const CoupMaitre c = racine.coups[meilleurIndice];
             Jouer(racine, c);
@@ -309,6 +318,12 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
             if (racine.coups[i].note > racine.coups[meilleurIndice].note) meilleurIndice = i;
         r.coup = true;
     }
+    if (!r.valeurs.empty())
+        for (int32_t i = 0; i < racine.n; ++i) {
+            Jouer(racine, racine.coups[i]);
+            r.suites.push_back(position_.VersDamier());
+            Defaire(racine, racine.coups[i], balle);
+        }
     if (r.coup) {
         const CoupMaitre c = racine.coups[meilleurIndice];
         Jouer(racine, c);

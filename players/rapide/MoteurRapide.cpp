@@ -20,6 +20,7 @@ MoteurRapide::~MoteurRapide() = default;
 
 Reponse MoteurRapide::Cherche(const Requete& r) {
     recherche_->Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur, r.arret);
+    if (commence_) commence_();
     if (!partage_) return recherche_->Racine(r.position);
     bool partagee = false;
     Reponse reponse = recherche_->Racine(r.position, [&](const rapide::ListeCoups& liste) {

@@ -16,7 +16,8 @@ constexpr int32_t LIMITE_MINUTES = 5; // a side loses when its clock's minutes r
 // counted yet).
 double ResteHorloge(const Pendule& pendule, int32_t cote);
 
-// The search request for side `cote`'s move in p: its kind, and Maitre's budget and clock.
+// The search request for side `cote`'s move in p: its kind, and Maitre's budget and, in a game
+// between computers, its clock.
 Requete DemandeCoup(const Partie& p, int32_t cote);
 
 // Judges `position` and the clocks after move number `coups` of a computer game: 0 while it

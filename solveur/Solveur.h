@@ -35,6 +35,9 @@ struct ReglagesSolveur {
     int32_t bitsTable = 22;
     int32_t limiteChaines = LIMITE_CHAINES;
     RegleChaines chaines = RegleChaines::Humain;
+    // Nodes between two calls of the progress callback, a power of two: a caller with a short
+    // deadline asks for a closer watch.
+    uint32_t pasAvancement = 256;
 };
 
 struct ResultatPreuve {

@@ -20,8 +20,17 @@ Analyseur::~Analyseur() = default;
 // The root's moves after the best, in generation order, each first asked on a null window
 // whether it beats the last one kept, searched for its exact value only when it does: the kept
 // ones are then ranked by the root's own rule (RegleRacine.h), ties going to the earlier move.
-void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it,
-                          const std::vector<PremiereVue>& premieres) {
+int32_t ValeursVues::Voir(const Damier& choisi, int32_t valeur, int32_t profondeur) {
+    for (Vue& v : vues_)
+        if (v.choisi == choisi) {
+            if (v.valeur != valeur) v = {choisi, valeur, profondeur};
+            return v.depuis;
+        }
+    vues_.push_back({choisi, valeur, profondeur});
+    return profondeur;
+}
+
+void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it, ValeursVues& vues) {
     rapide::Recherche& recherche = *recherche_;
     const int32_t choisi = recherche.IndiceChoisi();
     rapide::ListeCoups& racine = recherche.Lister(0, 0);
@@ -62,11 +71,8 @@ void Analyseur::Variantes(const Damier& p, int32_t nombre, Iteration& it,
         v.valeur = r.valeur;
         v.choisi = r.d;
         v.ligne = recherche.VarianteDepuis(r.indice);
-        if (v.valeur >= VICTOIRE || v.valeur <= -VICTOIRE) {
-            v.decideeEn = it.profondeur;
-            for (const PremiereVue& vue : premieres)
-                if (vue.choisi == v.choisi && vue.valeur == v.valeur) v.decideeEn = vue.profondeur;
-        }
+        const int32_t depuis = vues.Voir(v.choisi, v.valeur, it.profondeur);
+        if (v.valeur >= VICTOIRE || v.valeur <= -VICTOIRE) v.decideeEn = depuis;
         it.suivantes.push_back(std::move(v));
     }
 }
@@ -96,8 +102,8 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
     recherche.PreparerApprofondissement(p, cote, type, limites.arret,
                                         limites.progression ? &lue : nullptr, Instant::max());
     int32_t decideeEn = 0, valeurDecidee = 0;
-    // The first depth at which each first move reported past the best was won or lost.
-    std::vector<PremiereVue> premieres;
+    // The values each first move was reported with, for the first depth of a won or lost one.
+    ValeursVues vues;
     Instant finPrecedente = debut;
     uint64_t noeudsPrecedents = 0;
     for (int32_t d = 1; d <= limites.profondeur && d <= PROFONDEUR_ANALYSE_MAX; ++d) {
@@ -129,10 +135,9 @@ void Analyseur::Analyser(const Damier& p, int32_t cote, int32_t type, const Limi
         it.decideeEn = decideeEn;
         it.ligne = recherche.Variante();
         if (limites.variantes > 1 && it.coup) {
-            Variantes(p, limites.variantes, it, premieres);
+            vues.Voir(it.choisi, it.valeur, d); // the best is reported with its value too
+            Variantes(p, limites.variantes, it, vues);
             if (recherche.Arretee()) return;
-            for (const Iteration::Variante& v : it.suivantes)
-                if (v.decideeEn == d) premieres.push_back({v.choisi, v.valeur, d});
         }
         it.noeuds = recherche.Noeuds();
         if (limites.verifier) {

@@ -30,9 +30,18 @@ enum class SorteConseil { Aucun, Pose, Saut, Terminer }; // Terminer: "Coup Term
 
 struct Conseil {
     SorteConseil sorte = SorteConseil::Aucun;
-    Damier choisi{};              // the position the advised move (the whole chain) leads to
-    int32_t marque = AUCUNE_CASE; // where the next click goes: the new man, the next landing
-    int32_t pliesGain = -1;       // a forced win within this many plies is proven; else -1
+    Damier choisi{}; // the position the advised move (the whole chain) leads to
+    // Where the next click goes: the new man; for a chain, the ball when it is still to be
+    // selected, else the next landing.
+    int32_t marque = AUCUNE_CASE;
+    int32_t pliesGain = -1; // a forced win within this many plies is proven; else -1
+    // A chain: the ball's cell, then each landing (a goal last when it goes in), from where
+    // the ball stands now.
+    std::vector<int32_t> chemin{};
+    // Every move loses: the adviser found the other side wins whatever is played, within
+    // pliesPerte plies when it proved it (else -1).
+    bool perdu = false;
+    int32_t pliesPerte = -1;
 };
 
 // Works a hint out in steps: a proof first (on the caller's thread, within a small budget),

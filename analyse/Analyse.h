@@ -85,6 +85,23 @@ struct Limites {
     std::function<void(const Progression&)> progression{};
 };
 
+// The values the first moves were reported with, depth after depth: for a won or lost value,
+// the first depth of the run of depths that reported it, a run that a change of value ends (a
+// depth that does not report the move says nothing of it).
+class ValeursVues {
+  public:
+    // The first move leading to `choisi` was reported with `valeur` at depth `profondeur`: the
+    // first depth of its present value.
+    int32_t Voir(const Damier& choisi, int32_t valeur, int32_t profondeur);
+
+  private:
+    struct Vue {
+        Damier choisi;
+        int32_t valeur, depuis;
+    };
+    std::vector<Vue> vues_;
+};
+
 class Analyseur {
   public:
     // `montre`: the clock the time and the deadline are read on.
@@ -101,13 +118,7 @@ class Analyseur {
                   const std::function<void(const Iteration&)>& rendre);
 
   private:
-    // A first move past the best reported won or lost, and the first depth that said so.
-    struct PremiereVue {
-        Damier choisi;
-        int32_t valeur, profondeur;
-    };
-    void Variantes(const Damier& p, int32_t nombre, Iteration& it,
-                   const std::vector<PremiereVue>& premieres);
+    void Variantes(const Damier& p, int32_t nombre, Iteration& it, ValeursVues& vues);
 
     Montre montre_;
     std::unique_ptr<rapide::Recherche> recherche_;

@@ -2,6 +2,7 @@
 // One game: everything the play controller, the clocks and a computer game share. The window
 // owns one; each game of the console's tournament has its own.
 #include <cstdint>
+#include <optional>
 
 #include "Damier.h"
 #include "Horloges.h"
@@ -34,11 +35,16 @@ struct Partie {
     Pendule pendule{};                         // its `trait` is the side the next step charges
     IssuePartie issue{3, RaisonFin::Coups, 0}; // how the last computer game ended
     BudgetMaitre budgetMaitre{};               // how Maitre plays, on whichever side
+    // The right side's own, where two Maitres of different budgets meet (the arena's games).
+    std::optional<BudgetMaitre> budgetMaitreDroit;
 
     int32_t& Joueur(int32_t cote) { return cote == CoteGauche ? joueurGauche : joueurDroit; }
     int32_t Joueur(int32_t cote) const { return cote == CoteGauche ? joueurGauche : joueurDroit; }
     int32_t& Evaluation(int32_t cote) {
         return cote == CoteGauche ? evaluationGauche : evaluationDroite;
+    }
+    const BudgetMaitre& BudgetMaitreDe(int32_t cote) const {
+        return cote == CoteDroit && budgetMaitreDroit ? *budgetMaitreDroit : budgetMaitre;
     }
     // A computer plays one side or both.
     bool UnOrdinateurJoue() const { return joueurGauche > 0 || joueurDroit > 0; }

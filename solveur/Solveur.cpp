@@ -44,6 +44,8 @@ Solveur::Solveur(const ReglagesSolveur& reglages)
     : reglages_(reglages),
       cadres_(static_cast<std::size_t>(std::clamp(reglages.pliesMax, 1, PLIES_LIMITE)) + 2) {
     reglages_.pliesMax = std::clamp(reglages_.pliesMax, 1, PLIES_LIMITE);
+    const uint32_t pas = reglages_.pasAvancement;
+    if (pas == 0 || (pas & (pas - 1)) != 0) reglages_.pasAvancement = 256;
     constexpr std::size_t GRANDE_PAGE = std::size_t{2} << 20;
     const int32_t bits =
         std::min(std::clamp(reglages.bitsTable, 4, 30), BitsPourBudget(reglages.noeudsMax));
@@ -107,7 +109,8 @@ ValeurNoeud Solveur::Mid(const Damier& d, uint64_t cle, int32_t trait, int32_t r
         return NEUF;
     }
     const uint64_t debut = noeuds_++;
-    if ((noeuds_ & 255) == 0 && avancement_) avancement_({noeuds_, pliesCourants_});
+    if ((noeuds_ & (reglages_.pasAvancement - 1)) == 0 && avancement_)
+        avancement_({noeuds_, pliesCourants_});
 
     Cadre& c = cadres_[ply];
     const bool ou = trait == attaquant_; // the attacker needs one good move, the defender all

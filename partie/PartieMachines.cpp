@@ -80,8 +80,11 @@ double ResteHorloge(const Pendule& pendule, int32_t cote) {
 
 Requete DemandeCoup(const Partie& p, int32_t cote) {
     Requete r{p.position, cote, p.Joueur(cote)};
-    r.maitre = p.budgetMaitre;
-    r.reste = ResteHorloge(p.pendule, cote);
+    r.maitre = p.BudgetMaitreDe(cote);
+    // Only a game between computers ends on time. Against a human the clock also runs while
+    // the human thinks: a move then takes the time chosen for it, whatever the clock shows.
+    const bool entreMachines = p.joueurGauche > 0 && p.joueurDroit > 0;
+    r.reste = entreMachines ? ResteHorloge(p.pendule, cote) : 0;
     return r;
 }
 

@@ -8,13 +8,14 @@
 
 namespace {
 
-// A listed move as a hint; mid-sequence a chain is shown by its next landing.
-Conseil ConseilDe(const SuccesseurSolveur& s, bool suite) {
+// A listed move as a hint. A chain's next click is the ball, unless the ball is selected
+// already (or has jumped): then its first landing.
+Conseil ConseilDe(const SuccesseurSolveur& s, bool balleChoisie) {
     if (s.coup.pose >= 0) return {SorteConseil::Pose, s.d, s.coup.pose, -1};
-    // The ball's own cell where it ends (a goal included); a landing on the way is a cell.
-    const bool fin = !suite || s.coup.chemin.size() == 2;
-    const int32_t marque = fin ? CaseBalle(s.d) : s.coup.chemin[1];
-    return {SorteConseil::Saut, s.d, marque, -1};
+    const std::vector<int32_t>& chemin = s.coup.chemin;
+    Conseil c{SorteConseil::Saut, s.d, balleChoisie ? chemin[1] : chemin[0], -1};
+    c.chemin = chemin;
+    return c;
 }
 
 ReglagesSolveur ReglagesPreuve(int32_t plies) {
@@ -35,6 +36,7 @@ int32_t CoteConseille(const Partie& p) {
 }
 
 Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConseille(p)) {
+    const bool balleChoisie = p.modeSaut;
     if (!p.enCours || !EstIntersection(CaseBalle(position_))) return;
     const CoupsSolveur coups = ListerCoupsSolveur(position_);
     const int32_t autre = Adversaire(cote_);
@@ -48,10 +50,10 @@ Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConse
             const int32_t g = Gagnant(s.d);
             if (g == cote_ && (!gagnant || s.coup.chemin.size() < gagnant->coup.chemin.size()))
                 gagnant = &s;
-            if (g == 0) candidats.push_back({s.d, ConseilDe(s, true)});
+            if (g == 0) candidats.push_back({s.d, ConseilDe(s, balleChoisie)});
         }
         if (gagnant) {
-            conseil_ = ConseilDe(*gagnant, true);
+            conseil_ = ConseilDe(*gagnant, balleChoisie);
             conseil_.pliesGain = 1;
             return;
         }
@@ -78,13 +80,13 @@ Conseiller::Conseiller(const Partie& p) : position_(p.position), cote_(CoteConse
     const ResultatPreuve preuve = solveur.Resoudre(position_, cote_);
     if (preuve.verdict == Verdict::Gain) {
         if (const auto s = solveur.Reponse(position_, cote_, preuve.plies)) {
-            conseil_ = ConseilDe(*s, false);
+            conseil_ = ConseilDe(*s, balleChoisie);
             conseil_.pliesGain = preuve.plies;
             return;
         }
     }
     for (const SuccesseurSolveur& s : coups.successeurs)
-        candidats_.push_back({s.d, ConseilDe(s, false)});
+        candidats_.push_back({s.d, ConseilDe(s, balleChoisie)});
     racine_ = true;
 }
 
@@ -123,6 +125,10 @@ void Conseiller::Prendre(const Reponse& r) {
     if (i == humains.end()) return;
     conseil_ = i->conseil;
     if (r.valeur == VICTOIRE && r.pliesProuves > 0) conseil_.pliesGain = r.pliesProuves;
+    if (r.valeur == -VICTOIRE) {
+        conseil_.perdu = true;
+        conseil_.pliesPerte = r.pliesProuves;
+    }
 }
 
 void Conseiller::Comparer(std::vector<Candidat> candidats) {
@@ -137,6 +143,8 @@ void Conseiller::Choisir() {
     for (std::size_t i = 1; i < valeurs_.size(); ++i)
         if (valeurs_[i] < valeurs_[meilleur]) meilleur = i;
     conseil_ = candidats_[meilleur].conseil;
+    // The other side's best reply wins even against the best continuation.
+    if (!valeurs_.empty() && valeurs_[meilleur] == VICTOIRE) conseil_.perdu = true;
     candidats_.clear();
     valeurs_.clear();
 }
