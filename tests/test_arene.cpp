@@ -101,7 +101,7 @@ TEST(StatistiquesArene, BornesDuSprtSelonAlphaEtBeta) {
         {0.05, 0.1, -2.2512917986, 2.8903717579},
     };
     for (const auto& c : cas) {
-        const BornesSprt b = BornesDuSprt(c.alpha, c.beta);
+        const SeuilsSprt b = SeuilsDuSprt(c.alpha, c.beta);
         EXPECT_NEAR(b.bas, c.bas, 1e-9) << c.alpha << " " << c.beta;
         EXPECT_NEAR(b.haut, c.haut, 1e-9) << c.alpha << " " << c.beta;
     }
