@@ -91,7 +91,7 @@ TEST(StatistiquesArene, Pentanomial) {
 
 // The lower bound is log(beta / (1 - alpha)), the upper log((1 - beta) / alpha): with alpha
 // and beta apart, swapping them moves both bounds.
-TEST(StatistiquesArene, BornesDuSprtSelonAlphaEtBeta) {
+TEST(StatistiquesArene, SeuilsDuSprtSelonAlphaEtBeta) {
     const struct {
         double alpha, beta, bas, haut;
     } cas[] = {
