@@ -104,8 +104,8 @@ void OptionsMaitre(CLI::App* c, BudgetMaitre& budget) {
                                "run with one thread",
                                1, uint64_t{1} << 40);
     OptionNombre<int32_t>(c, "--level", budget.niveau,
-                          "Maitre's level, 1 (about Gusmir) to 10 (full strength, on its time); "
-                          "below 10 it spends its own nodes, in place of --nodes",
+                          "Maitre's level, 1 (about Gusmir) to 15 (full strength, on its time); "
+                          "below 15 it spends its own nodes, in place of --nodes",
                           1, NIVEAUX_MAITRE)
         ->excludes(noeuds);
     OptionNombre<uint64_t>(c, "--seed", budget.graine,

@@ -17,6 +17,7 @@ class AccesFenetre {
     bool Occupe() const { return f_.occupe_; }
     const HistoriquePartie& Historique() const { return f_.historique_; }
     const VueDamier& Vue() const { return *f_.vue_; }
+    const ClassementFenetre& Classement() const { return *f_.classement_; }
 
     // The control of that object name and type; throws when the window has none.
     template <class T> T& Controle(const std::string& nom) const {
