@@ -9,3 +9,4 @@ void AjouterCommandeBench(CLI::App& app, int& statut);     // bench
 void AjouterCommandesParties(CLI::App& app, int& statut);  // game, tournament
 void AjouterCommandeSolve(CLI::App& app, int& statut);     // solve
 void AjouterCommandesArene(CLI::App& app, int& statut);    // openings, match, replay, ladder
+void AjouterCommandeReview(CLI::App& app, int& statut);    // review

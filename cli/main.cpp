@@ -63,6 +63,7 @@ int Principal(int argc, char** argv) {
     AjouterCommandesParties(app, statut);
     AjouterCommandeSolve(app, statut);
     AjouterCommandesArene(app, statut);
+    AjouterCommandeReview(app, statut);
 
     try {
         app.parse(argc, argv); // runs the command given
