@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "AnalyseFenetre.h"
 #include "Controleur.h"
 #include "Plateforme.h"
 #include "TextesFenetre.h"
@@ -40,11 +41,13 @@ TBrandovel::TBrandovel(MoteurFenetre::AvantRecherche avantRecherche, QWidget* pa
     historique_.Commencer(partie_);
     Relier();
     ActualiserCoup();
+    analyse_ = std::make_unique<AnalyseFenetre>(*this);
     c_.ImageGoban->setFocus(); // the keys play on the board until the focus goes elsewhere
 }
 
 // The worker goes first: its search is cancelled and its thread ends before any control.
 TBrandovel::~TBrandovel() {
+    analyse_.reset();
     travail_.reset();
     moteur_.reset();
 }

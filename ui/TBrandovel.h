@@ -23,6 +23,7 @@
 
 class QDialog;
 class QFileDialog;
+class AnalyseFenetre;
 
 class TBrandovel : public QMainWindow, public Affichage {
   public:
@@ -51,6 +52,7 @@ class TBrandovel : public QMainWindow, public Affichage {
 
   private:
     friend class AccesFenetre;
+    friend class AnalyseFenetre; // the menu "Analyse": it watches the game and steps it
 
     void Relier(); // every control and menu entry to its handler
 
@@ -114,6 +116,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     int32_t curseurColonne_ = 10; // 0 and TailleDamier + 1: the left and right goals
     int32_t curseurLigne_ = 10;
     bool curseurVisible_ = false; // shown from the first key, hidden by a mouse click
+    std::unique_ptr<AnalyseFenetre> analyse_;
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can
