@@ -1,6 +1,6 @@
 # Brandovel: `make test` builds everything and runs every test twice (plain build and
-# AddressSanitizer + UndefinedBehaviorSanitizer build). `make run` starts the game window
-# (under a desktop session; without one, `xvfb-run -a make run`).
+# AddressSanitizer + UndefinedBehaviorSanitizer build). `make run` builds the game window alone
+# and starts it (under a desktop session; without one, `xvfb-run -a make run`).
 
 JOBS ?= 2
 BUILD ?= build
@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build build-asan build-tsan test test-plain test-asan test-tsan bench run \
+.PHONY: all setup build build-app build-asan build-tsan test test-plain test-asan test-tsan bench run \
 	install clean fuzz package check-engines format format-check
 
 all: build
@@ -51,7 +51,13 @@ format-check: setup
 
 test: format-check test-plain test-asan test-tsan
 
-run: build
+# The window alone: `make run` builds the `brandovel` program and what it links, not the tests
+# and benchmarks (`make build` and `make test` build those).
+build-app: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target brandovel
+
+run: build-app
 	$(BUILD)/app/brandovel
 
 bench: build
@@ -72,7 +78,7 @@ fuzz:
 	bash scripts/setup fuzz
 	CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANDOVEL_FUZZ=ON
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	for t in lecteur regles moteurs; do \
+	for t in lecteur enregistrements regles moteurs; do \
 	  mkdir -p $(BUILD_FUZZ)/corpus-$$t && cp -n fuzz/corpus/$$t/* $(BUILD_FUZZ)/corpus-$$t/ ; \
 	  echo "fuzz-$$t: $(FUZZ_SECONDS) s"; \
 	  $(BUILD_FUZZ)/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 \

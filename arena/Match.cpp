@@ -6,8 +6,30 @@
 #include <optional>
 #include <thread>
 
+#include "Affichage.h"
+#include "CoupsNotes.h"
+#include "Deroulement.h"
 #include "PartieMachines.h"
-#include "Rejeu.h"
+
+namespace {
+
+// The arena draws nothing: it writes down each move as the game's run plays it.
+class FeuilleArene : public Affichage {
+  public:
+    FeuilleArene(const Partie& p, Enregistrement& e) : p_(p), e_(e), avant_(p.position) {}
+    void ApresCoupMachine(const CoupMachine&) override {
+        // Every answer is one of the kind's successors, which a chain search finds again.
+        e_.liste.push_back(CoupEntre(avant_, p_.position).value_or(CoupNote{}));
+        avant_ = p_.position;
+    }
+
+  private:
+    const Partie& p_;
+    Enregistrement& e_;
+    Damier avant_;
+};
+
+} // namespace
 
 PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     PartieJouee jouee{demande, {3, RaisonFin::Coups, 0}, {}};
@@ -17,28 +39,16 @@ PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     e.droit = NomDe(demande.droit);
     e.depart = *demande.ouverture;
     // As a game between computers in the window: clocks reset, the left side first.
-    Damier position = e.depart;
-    Pendule pendule;
-    InitialiserHorloges(pendule);
-    pendule.trait = CoteGauche;
-    for (int32_t coups = 1;; ++coups) {
-        const int32_t cote = pendule.trait == CoteGauche ? CoteGauche : CoteDroit;
-        const JoueurNomme& joueur = cote == CoteGauche ? demande.gauche : demande.droit;
-        Requete requete{position, cote, joueur.type};
-        requete.maitre = joueur.budget;
-        requete.reste = ResteHorloge(pendule, cote);
-        const Reponse r = moteur.Chercher(requete);
-        // Every answer is one of the kind's successors, which a chain search finds again.
-        const std::optional<CoupNote> coup = CoupEntre(position, r.choisi);
-        e.liste.push_back(coup.value_or(CoupNote{}));
-        JouerReponse(position, pendule, cote, coups, r);
-        RaisonFin raison = RaisonFin::Coups;
-        const int32_t resultat = JugerPartie(position, pendule, coups, raison);
-        if (resultat != 0) {
-            jouee.issue = {resultat, raison, coups};
-            break;
-        }
-    }
+    Partie partie;
+    partie.position = e.depart;
+    partie.joueurGauche = demande.gauche.type;
+    partie.joueurDroit = demande.droit.type;
+    partie.budgetMaitre = demande.gauche.budget;
+    partie.budgetMaitreDroit = demande.droit.budget;
+    InitialiserHorloges(partie.pendule);
+    FeuilleArene feuille(partie, e);
+    Derouler(LancerPartieClick(partie, feuille), moteur);
+    jouee.issue = partie.issue;
     e.resultat = jouee.issue.resultat;
     e.raison = NomRaison(jouee.issue.raison);
     e.coups = jouee.issue.coups;

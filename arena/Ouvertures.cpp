@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "Alea.h"
 #include "Partie.h"
 #include "PositionTexte.h"
 #include "Solveur.h"
 
 namespace {
-
-// splitmix64: the same numbers everywhere, unlike the standard library's distributions.
-uint64_t Suivant(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 bool DecideeEnTrois(Solveur& solveur, const Damier& d, int32_t cote) {
     return solveur.Resoudre(d, cote).verdict != Verdict::Inconnu;
@@ -49,14 +42,14 @@ std::vector<Damier> GenererOuvertures(int32_t nombre, uint64_t graine, int32_t h
     std::vector<Damier> ouvertures;
     std::set<std::vector<uint32_t>> vues;
     Solveur solveur(ReglagesOuverture());
-    uint64_t x = graine;
+    Alea alea(graine);
     for (int64_t essai = 0; static_cast<int32_t>(ouvertures.size()) < nombre &&
                             essai < 1000 + 100 * static_cast<int64_t>(nombre);
          ++essai) {
         Damier d = depart;
         std::vector<int32_t> libres = proches;
         for (int32_t h = 0; h < hommes; ++h) {
-            const std::size_t i = Suivant(x) % libres.size();
+            const std::size_t i = alea.Suivant() % libres.size();
             MettreCase(d, libres[i], Pierre);
             libres.erase(libres.begin() + static_cast<std::ptrdiff_t>(i));
         }

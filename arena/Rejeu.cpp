@@ -19,7 +19,6 @@ Rejeu RejouerEnregistrement(const Enregistrement& e) {
     const Pendule arret{};
     RaisonFin raison = RaisonFin::Coups;
     int32_t resultat = 0;
-    int32_t avantDernier = 0; // the outcome before the last move
     for (std::size_t i = 0; i < e.liste.size(); ++i) {
         const int32_t numero = static_cast<int32_t>(i) + 1;
         if (resultat != 0) {
@@ -32,13 +31,13 @@ Rejeu RejouerEnregistrement(const Enregistrement& e) {
             r.coupFautif = numero;
             return r;
         }
-        avantDernier = resultat;
         resultat = JugerPartie(r.final, arret, numero, raison);
     }
-    // A loss on time ends the game with its last move, before the moves decide it, or overrides
-    // a ball arriving on that move (the clocks are judged first).
+    // A loss on time ends the game with its last move, which left it undecided or reached the
+    // moves' limit: a game is judged by its ball, then its clocks, then its length, so a move
+    // that brings the ball home wins by it.
     const bool temps = e.raison == "time" && e.resultat != 3 && !e.liste.empty() &&
-                       avantDernier == 0 && (resultat == 0 || raison == RaisonFin::BalleArrivee);
+                       (resultat == 0 || raison == RaisonFin::Coups);
     // A game saved unfinished (the window saves one as it stands).
     const bool ouverte = e.resultat == 0 && resultat == 0;
     if (!temps && !ouverte) {

@@ -21,6 +21,7 @@ struct Rejeu {
 // Replays e from its start: each move under its own player's rule, the game's end (the ball on
 // a winning column or in a goal, a draw after the 301st move) after each; no move may follow the
 // end. The header's result must be the one the moves give; "time" is taken for a game the moves
-// left undecided, ended by its last move (the moves cannot show the clocks), and so is "0
-// unfinished", a game saved before its end.
+// left undecided or brought to the moves' limit, ended by its last move (the moves cannot show
+// the clocks), never for one whose last move brought the ball home (the ball is judged first);
+// and so is "0 unfinished", a game saved before its end.
 Rejeu RejouerEnregistrement(const Enregistrement& e);

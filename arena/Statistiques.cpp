@@ -62,7 +62,7 @@ EstimationElo EstimerElo(const Pentanomial& p) {
     return e;
 }
 
-BornesSprt BornesDuSprt(double alpha, double beta) {
+SeuilsSprt SeuilsDuSprt(double alpha, double beta) {
     return {std::log(beta / (1 - alpha)), std::log((1 - beta) / alpha)};
 }
 

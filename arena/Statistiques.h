@@ -43,10 +43,10 @@ EstimationElo EstimerElo(const Pentanomial& p);
 // evenly over the five outcomes (0.2 each): the games of these players are deterministic and
 // often alike, and without it the first pair, alone, has no variance and would decide.
 constexpr double PRIOR_SPRT = 1;
-struct BornesSprt {
+struct SeuilsSprt {
     double bas, haut; // log(beta / (1 - alpha)), log((1 - beta) / alpha)
 };
-BornesSprt BornesDuSprt(double alpha, double beta);
+SeuilsSprt SeuilsDuSprt(double alpha, double beta);
 double LlrSprt(const Pentanomial& p, double elo0, double elo1);
 
 // Ratings of several players by maximum likelihood over their games (each game scored 1, 0.5

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <random>
 #include <vector>
 
+#include "Alea.h"
 #include "Chercher.h"
 
 namespace {
@@ -21,23 +21,32 @@ int32_t Case(int32_t x, int32_t y) {
     return CaseXY[x][y];
 }
 
+// Each draw in a statement of its own: the order of a call's arguments is the compiler's.
 struct Tirage {
-    std::mt19937 alea;
-    int32_t operator()(int32_t a, int32_t b) {
-        return std::uniform_int_distribution<int32_t>(a, b)(alea);
-    }
+    Alea alea;
+    int32_t operator()(int32_t a, int32_t b) { return alea.Entre(a, b); }
 };
 
 // The ball's cell for the place drawn: never on a goal column, so the board is not won yet
 // except by the "anywhere" place.
 int32_t CaseDeLaBalle(Tirage& t, int32_t place) {
     switch (place) {
-    case 0:
-        return Case(t(2, 18), t(1, 19));
-    case 1:
-        return t(0, 1) ? Case(t(2, 18), t(0, 1) ? 1 : 19) : Case(t(0, 1) ? 2 : 18, t(1, 19));
-    case 2:
-        return Case(t(0, 1) ? t(2, 3) : t(17, 18), t(1, 19));
+    case 0: {
+        const int32_t x = t(2, 18);
+        return Case(x, t(1, 19));
+    }
+    case 1: {
+        if (t(0, 1)) {
+            const int32_t x = t(2, 18);
+            return Case(x, t(0, 1) ? 1 : 19);
+        }
+        const int32_t x = t(0, 1) ? 2 : 18;
+        return Case(x, t(1, 19));
+    }
+    case 2: {
+        const int32_t x = t(0, 1) ? t(2, 3) : t(17, 18);
+        return Case(x, t(1, 19));
+    }
     default:
         return t(0, CASES_MAX - 1);
     }
@@ -62,7 +71,7 @@ void Ecrire(std::FILE* sortie, const MesureBalayage& r) {
 PlateauBalaye PlateauDuBalayage(uint32_t graine) {
     static const char* const Places[] = {"middle", "edge", "goal", "anywhere"};
     static const char* const Dessins[] = {"uniform", "lines", "lattice"};
-    Tirage t{std::mt19937(graine)};
+    Tirage t{Alea(graine)};
     PlateauBalaye b{};
     const int32_t place = t(0, 3);
     const int32_t dessin = t(0, 2);
@@ -77,25 +86,26 @@ PlateauBalaye PlateauDuBalayage(uint32_t graine) {
     if (dessin == 0) {
         for (int32_t k = 0; k < CASES_MAX; ++k)
             cases.push_back(k);
-        std::shuffle(cases.begin(), cases.end(), t.alea);
+        t.alea.Melanger(cases);
     } else if (dessin == 1) {
         // Whole rows or columns, a random run of them: long straight lines of men.
         const bool lignes = t(0, 1);
         std::vector<int32_t> ordre;
         for (int32_t i = 1; i <= 19; ++i)
             ordre.push_back(i);
-        std::shuffle(ordre.begin(), ordre.end(), t.alea);
+        t.alea.Melanger(ordre);
         for (const int32_t i : ordre)
             for (int32_t j = 1; j <= 19; ++j)
                 cases.push_back(lignes ? Case(j, i) : Case(i, j));
     } else {
         // Every other cell, or every third, from a random corner: the jumps chain everywhere.
         const int32_t pas = t(2, 3);
-        const int32_t dx = t(0, pas - 1), dy = t(0, pas - 1);
+        const int32_t dx = t(0, pas - 1);
+        const int32_t dy = t(0, pas - 1);
         for (int32_t x = 1; x <= 19; ++x)
             for (int32_t y = 1; y <= 19; ++y)
                 if ((x + dx) % pas == 0 || (y + dy) % pas == 0) cases.push_back(Case(x, y));
-        std::shuffle(cases.begin(), cases.end(), t.alea);
+        t.alea.Melanger(cases);
     }
     Damier& p = b.position;
     int32_t poses = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -31,7 +32,7 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
     for (int32_t i = 0; i < nombre; ++i)
         for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
             Maitre maitre;
-            ReglagesMaitre r;
+            BudgetMaitre r;
             r.noeuds = NOEUDS_BENCH_MAITRE;
             const auto debut = std::chrono::steady_clock::now();
             const AvisMaitre a = maitre.Jouer(positions[i], cote, r);
@@ -52,7 +53,7 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
         double duree = 0;
         for (int32_t i = 0; i < nombre; ++i) {
             Maitre maitre;
-            ReglagesMaitre r;
+            BudgetMaitre r;
             r.secondes = SECONDES_BENCH_MAITRE;
             r.fils = fils;
             const auto debut = std::chrono::steady_clock::now();
@@ -65,5 +66,33 @@ bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre
             fils, SECONDES_BENCH_MAITRE, static_cast<unsigned long long>(noeuds), duree, nps[fils]);
     }
     std::fprintf(sortie, "maitre two-thread speedup %.2f\n", nps[1] > 0 ? nps[2] / nps[1] : 0);
+    // Short budgets, as a level or a one-shot search asks: a fresh player each time, made inside
+    // the measured time, so that its set-up counts.
+    double pire = 0, total = 0;
+    uint64_t noeudsCourts = 0;
+    double dureeCourte = 0;
+    for (int32_t i = 0; i < nombre; ++i) {
+        auto debut = std::chrono::steady_clock::now();
+        {
+            Maitre maitre;
+            BudgetMaitre r;
+            r.secondes = SECONDES_COURTES_MAITRE;
+            maitre.Jouer(positions[i], CoteGauche, r);
+        }
+        const double s = Depuis(debut);
+        pire = std::max(pire, s);
+        total += s;
+        debut = std::chrono::steady_clock::now();
+        Maitre maitre;
+        BudgetMaitre r;
+        r.secondes = 2 * SECONDES_COURTES_MAITRE;
+        noeudsCourts += maitre.Jouer(positions[i], CoteGauche, r).reponse.noeuds;
+        dureeCourte += Depuis(debut);
+    }
+    std::fprintf(sortie, "maitre one-shot seconds-a-move %.2f mean %.4f max %.4f\n",
+                 SECONDES_COURTES_MAITRE, nombre > 0 ? total / nombre : 0, pire);
+    std::fprintf(sortie, "maitre one-shot seconds-a-move %.2f nodes %llu seconds %.3f nps %.0f\n",
+                 2 * SECONDES_COURTES_MAITRE, static_cast<unsigned long long>(noeudsCourts),
+                 dureeCourte, dureeCourte > 0 ? noeudsCourts / dureeCourte : 0);
     return true;
 }

@@ -35,6 +35,7 @@ struct BilanBench {
 // then the nodes per second of one and two threads on a time budget.
 constexpr uint64_t NOEUDS_BENCH_MAITRE = 20'000;
 constexpr double SECONDES_BENCH_MAITRE = 0.25;
+constexpr double SECONDES_COURTES_MAITRE = 0.01; // and twice it, for the node rate
 struct BilanMaitre {
     uint64_t signature = 0;
     uint64_t noeuds = 0;

@@ -18,19 +18,26 @@ void PoserPierre(Damier& d, int32_t k) {
 
 namespace {
 
-// The step of DirectionsSaut that takes the ball of d from b to `destination`; 0 when none.
-int32_t PasVers(const Damier& d, int32_t b, int32_t destination, const int32_t* pas, int32_t n) {
+// The first step of `pas` that takes the ball of d from b to `destination`; 0 when none.
+int32_t PasParmi(const Damier& d, int32_t b, int32_t destination, const int32_t* pas, int32_t n) {
     for (int32_t j = 0; j < n; ++j)
         if (SautDansDirection(d, b, pas[j]) == destination) return pas[j];
     return 0;
 }
 
-// The lines into a goal in the order the human's jump takes them when several lead there: the
-// row, then the diagonal towards row 1, then the one towards row 19.
 constexpr int32_t LignesButGauche[3] = {-1, -20, +18};
 constexpr int32_t LignesButDroit[3] = {+1, -18, +20};
 
 } // namespace
+
+const int32_t (&LignesBut(int32_t g))[3] {
+    return g == BUT_GAUCHE ? LignesButGauche : LignesButDroit;
+}
+
+int32_t PasVers(const Damier& d, int32_t b, int32_t t) {
+    if (t == BUT_GAUCHE || t == BUT_DROIT) return PasParmi(d, b, t, LignesBut(t), 3);
+    return PasParmi(d, b, t, DirectionsSaut, 8);
+}
 
 void SautsPossibles(const Damier& d, int32_t b, int32_t* liste) {
     ViderTableauBorne(liste);
@@ -45,7 +52,7 @@ void SautsPossibles(const Damier& d, int32_t b, int32_t* liste) {
 void JouerSaut(Damier& d, int32_t t) {
     const int32_t b = CaseBalle(d);
     if (!EstIntersection(b)) return;
-    const int32_t s = PasVers(d, b, t, DirectionsSaut, 8);
+    const int32_t s = PasParmi(d, b, t, DirectionsSaut, 8);
     if (s == 0) return; // not a destination of the ball
     PoserSaut(d, b, s, t);
 }
@@ -53,10 +60,10 @@ void JouerSaut(Damier& d, int32_t t) {
 void JouerSautBut(Damier& d, int32_t g) {
     const int32_t b = CaseBalle(d);
     if (!EstIntersection(b)) return;
-    int32_t s = PasVers(d, b, g, g == BUT_GAUCHE ? LignesButGauche : LignesButDroit, 3);
+    int32_t s = PasVers(d, b, g);
     // A ball standing on the goal's own column (a finished game read from a file) reaches the
     // goal along that column, as the engine's jumps do.
-    if (s == 0) s = PasVers(d, b, g, DirectionsSaut, 8);
+    if (s == 0) s = PasParmi(d, b, g, DirectionsSaut, 8);
     if (s == 0) return; // no line of men leads into g
     PoserSautBut(d, b, s, g);
     MettreCase(d, g, Balle);

@@ -15,6 +15,10 @@ constexpr int32_t BUT_DROIT = 362;  // right goal, reached through column 19
 constexpr int32_t CoteGauche = 1; // plays towards column 19
 constexpr int32_t CoteDroit = 2;  // plays towards column 1
 
+constexpr int32_t Adversaire(int32_t cote) {
+    return cote == CoteGauche ? CoteDroit : CoteGauche;
+}
+
 constexpr int32_t MOTS_DAMIER = 23;
 
 struct Damier {
@@ -104,9 +108,24 @@ inline void PoserSautBut(Damier& d, int32_t b, int32_t s, int32_t g) {
     FixeCaseBalle(d, g);
 }
 
+// The ball of d, on intersection b, jumps along step s to t: a landing or a goal.
+inline void PoserSautVers(Damier& d, int32_t b, int32_t s, int32_t t) {
+    if (t < CASES_MAX)
+        PoserSaut(d, b, s, t);
+    else
+        PoserSautBut(d, b, s, t);
+}
+
 // Destinations of one jump of the ball standing on intersection b, in direction order:
 // landing intersections, BUT_GAUCHE or BUT_DROIT. `liste` holds 10 ints.
 void SautsPossibles(const Damier& d, int32_t b, int32_t* liste);
+
+// The step along which the ball of d on intersection b jumps to t, or 0 when none does: a
+// landing, or a goal entered along the first of its lines that leads there (LignesBut).
+int32_t PasVers(const Damier& d, int32_t b, int32_t t);
+// The lines into goal g in the order a human's jump takes them when several lead there: the
+// row, then the diagonal towards row 1, then the one towards row 19.
+const int32_t (&LignesBut(int32_t g))[3];
 
 // The ball jumps to t, taken from SautsPossibles for its present intersection.
 void JouerSaut(Damier& d, int32_t t);
@@ -122,4 +141,13 @@ inline int32_t GagnantSelonBalle(int32_t k) {
 }
 inline int32_t Gagnant(const Damier& d) {
     return GagnantSelonBalle(CaseBalle(d));
+}
+
+// Where a chain of jumps may stop. A human's chain ends on a landing on column 1 or 19 (the game
+// is then over, as a click at the board makes it); a computer player's may pass over them and go
+// on, as its successor lists have it. Stopped there, either ends the game.
+enum class RegleChaines { Humain, Ordinateur };
+// Whether a chain under `regle` that lands on cell k ends there, whatever jumps lie beyond.
+inline bool ChaineFinitSur(RegleChaines regle, int32_t k) {
+    return regle == RegleChaines::Humain && GagnantSelonBalle(k) != 0;
 }

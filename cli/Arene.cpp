@@ -1,5 +1,5 @@
-// The arena's commands: openings, replay and ladder here, match in CommandeMatch.cpp.
-#include "Arene.h"
+// The arena's commands but match (CommandeMatch.cpp): openings, replay and ladder.
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,72 +19,6 @@
 #include "PositionTexte.h"
 #include "Rejeu.h"
 #include "Statistiques.h"
-
-int Refus(const char* commande, const std::string& message) {
-    std::fprintf(stderr, "brandovel-cli %s: %s\n", commande, message.c_str());
-    return EXIT_USAGE;
-}
-
-std::optional<JoueurNomme> JoueurDuNom(const char* commande, const std::string& nom) {
-    const std::optional<JoueurNomme> j = LireJoueur(nom);
-    if (!j)
-        Refus(commande, "unknown player '" + nom +
-                            "' (Simplet Tulvane Dorvel Gusmir Welkamp Hurnavi Introspect, or "
-                            "1..7, or Maitre with a budget: Maitre:0.5s, Maitre:20000n, "
-                            "Maitre:2t)");
-    else if (j->type == Humain)
-        Refus(commande, "'" + nom + "' is not a computer player: a match needs two");
-    if (!j || j->type == Humain) return std::nullopt;
-    return j;
-}
-
-std::string DateDuJour() {
-    std::time_t t = std::time(nullptr);
-    if (const char* e = std::getenv("SOURCE_DATE_EPOCH"); e && *e) t = std::strtoll(e, nullptr, 10);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char texte[16];
-    std::strftime(texte, sizeof texte, "%Y-%m-%d", &tm);
-    return texte;
-}
-
-std::string Nombre(double v, int chiffres) {
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    char t[64];
-    std::snprintf(t, sizeof t, "%.*f", chiffres, v == 0 ? 0.0 : v); // no "-0.00"
-    return t;
-}
-
-void OptionsOuvertures(CLI::App* c, SourceOuvertures& s) {
-    CLI::Option* f =
-        c->add_option("--openings", s.fichier, "file of opening positions (see openings)");
-    CLI::Option* n =
-        c->add_option("--count", s.nombre, "generate this many openings (default: one per pair)")
-            ->check(CLI::Range(1, 1000000));
-    c->add_option("--seed", s.graine, "seed of the generated openings (default 1)");
-    f->excludes(n);
-}
-
-bool ChargerOuvertures(const char* commande, const SourceOuvertures& s, int32_t defaut,
-                       std::vector<Damier>& ouvertures) {
-    if (!s.fichier.empty()) {
-        std::string texte, erreur;
-        if (!LireFichierEntier(s.fichier.c_str(), texte, erreur) ||
-            !LireOuvertures(texte, ouvertures, erreur)) {
-            Refus(commande, s.fichier + ": " + erreur);
-            return false;
-        }
-        return true;
-    }
-    const int32_t nombre = s.nombre > 0 ? s.nombre : defaut;
-    ouvertures = GenererOuvertures(nombre, s.graine, s.hommes);
-    if (static_cast<int32_t>(ouvertures.size()) < nombre) {
-        Refus(commande, "only " + std::to_string(ouvertures.size()) + " open positions with " +
-                            std::to_string(s.hommes) + " men for seed " + std::to_string(s.graine));
-        return false;
-    }
-    return true;
-}
 
 namespace {
 
@@ -119,38 +53,30 @@ int CommandeOpenings(const OptionsOpenings& o) {
 
 int CommandeReplay(const std::vector<std::string>& fichiers) {
     for (const std::string& f : fichiers) {
-        std::string texte, erreur;
-        if (!LireFichierEntier(f.c_str(), texte, erreur)) {
-            std::fprintf(stderr, "brandovel-cli replay: %s: %s\n", f.c_str(), erreur.c_str());
-            return EXIT_ERREUR;
-        }
-        const LectureEnregistrements lu = LireEnregistrements(texte);
-        for (std::size_t i = 0; i < lu.enregistrements.size(); ++i) {
-            const Enregistrement& e = lu.enregistrements[i];
-            const Rejeu r = RejouerEnregistrement(e);
-            if (!r.legal) {
-                if (r.coupFautif > 0) {
-                    const CoupNote& c = e.liste[static_cast<std::size_t>(r.coupFautif - 1)];
-                    std::fprintf(stderr,
-                                 "brandovel-cli replay: %s: record %zu, move %d (%s) is not "
-                                 "legal: %s\n",
-                                 f.c_str(), i + 1, r.coupFautif,
-                                 EstPasse(c) ? "pass" : TexteCoup(c).c_str(), r.pourquoi.c_str());
-                } else {
-                    std::fprintf(stderr, "brandovel-cli replay: %s: record %zu: %s\n", f.c_str(),
-                                 i + 1, r.pourquoi.c_str());
+        bool legal = true;
+        const bool lu =
+            LireFichierEnregistrements("replay", f, [&](const Enregistrement& e, int32_t numero) {
+                const Rejeu r = RejouerEnregistrement(e);
+                if (!r.legal) {
+                    if (r.coupFautif > 0) {
+                        const CoupNote& c = e.liste[static_cast<std::size_t>(r.coupFautif - 1)];
+                        std::fprintf(stderr,
+                                     "brandovel-cli replay: %s: record %d, move %d (%s) is not "
+                                     "legal: %s\n",
+                                     f.c_str(), numero, r.coupFautif, TexteCoupOuPasse(c).c_str(),
+                                     r.pourquoi.c_str());
+                    } else {
+                        std::fprintf(stderr, "brandovel-cli replay: %s: record %d: %s\n", f.c_str(),
+                                     numero, r.pourquoi.c_str());
+                    }
+                    return legal = false;
                 }
-                return EXIT_ERREUR;
-            }
-            std::printf("record %zu %s %s result %d %s moves %d\n%s\n", i + 1, e.gauche.c_str(),
-                        e.droit.c_str(), e.resultat, e.raison.c_str(), e.coups,
-                        EcritDamierTexte(r.final).c_str());
-        }
-        if (lu.erreur) {
-            std::fprintf(stderr, "brandovel-cli replay: %s: record %d, line %d: %s\n", f.c_str(),
-                         lu.erreur->enregistrement, lu.erreur->ligne, lu.erreur->message.c_str());
-            return EXIT_ERREUR;
-        }
+                std::printf("record %d %s %s result %d %s moves %d\n%s\n", numero, e.gauche.c_str(),
+                            e.droit.c_str(), e.resultat, e.raison.c_str(), e.coups,
+                            EcritDamierTexte(r.final).c_str());
+                return true;
+            });
+        if (!lu || !legal) return EXIT_ERREUR;
     }
     return 0;
 }
@@ -246,7 +172,7 @@ int CommandeLadder(const OptionsLadder& o) {
 
 } // namespace
 
-void AjouterCommandesArene(CLI::App& app, int& code) {
+void AjouterCommandeOpenings(CLI::App& app, int& code) {
     auto openings = std::make_shared<OptionsOpenings>();
     CLI::App* cOpenings = app.add_subcommand(
         "openings", "write N opening positions for matches: a few men placed at random near the "
@@ -261,16 +187,18 @@ void AjouterCommandesArene(CLI::App& app, int& code) {
         ->check(CLI::Range(0, 40));
     cOpenings->add_option("--output", openings->sortie, "file to write (default standard output)");
     cOpenings->callback([openings, &code] { code = CommandeOpenings(*openings); });
+}
 
-    AjouterCommandeMatch(app, code);
-
+void AjouterCommandeReplay(CLI::App& app, int& code) {
     auto replay = std::make_shared<std::vector<std::string>>();
     CLI::App* cReplay = app.add_subcommand(
         "replay", "check every move of every game record against the rules; print each final "
                   "position");
-    cReplay->add_option("FILE", *replay, "game record files")->required();
+    cReplay->add_option("FILE", *replay, "game record files, - for standard input")->required();
     cReplay->callback([replay, &code] { code = CommandeReplay(*replay); });
+}
 
+void AjouterCommandeLadder(CLI::App& app, int& code) {
     auto ladder = std::make_shared<OptionsLadder>();
     CLI::App* cLadder = app.add_subcommand(
         "ladder", "play every pairing of the named computer players (default: all seven) and "

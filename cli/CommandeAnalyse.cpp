@@ -9,7 +9,6 @@
 #include <string>
 
 #include "Analyse.h"
-#include "Arene.h"
 #include "Chercher.h"
 #include "Commandes.h"
 #include "Console.h"
@@ -48,8 +47,8 @@ Issue IssueDe(int32_t valeur, int32_t decideeEn, int32_t pliesProuves) {
     return {gain ? "kind-win" : "kind-loss", decideeEn};
 }
 
-// One reported line: the best first move's (rang 1) or a next best one's.
-struct Ligne {
+// What one line of output reports: the best first move's (rang 1) or a next best one's.
+struct Rapport {
     int32_t rang; // 0: the only one (no --multipv)
     int32_t valeur, decideeEn, pliesProuves;
     const std::vector<CoupNote>& coups;
@@ -68,7 +67,7 @@ std::string Mesures(const analyse::Iteration& it, bool json) {
     return texte;
 }
 
-std::string LigneTexte(const analyse::Iteration& it, const Ligne& l) {
+std::string RapportTexte(const analyse::Iteration& it, const Rapport& l) {
     std::string texte = "depth " + std::to_string(it.profondeur);
     if (l.rang > 0) texte += " pv " + std::to_string(l.rang);
     texte += " value ";
@@ -85,7 +84,7 @@ std::string LigneTexte(const analyse::Iteration& it, const Ligne& l) {
 }
 
 // The moves' texts hold only letters, digits, spaces and dashes: nothing to escape.
-std::string LigneJson(const analyse::Iteration& it, const Ligne& l) {
+std::string RapportJson(const analyse::Iteration& it, const Rapport& l) {
     std::string texte = "{\"depth\":" + std::to_string(it.profondeur);
     if (l.rang > 0) texte += ",\"pv\":" + std::to_string(l.rang);
     texte += ",\"value\":" + std::to_string(l.valeur);
@@ -199,12 +198,12 @@ int AnalyseMaitre(const OptionsAnalyse& o, const Damier& d, int32_t cote) {
         avant = s;
         noeudsAvant = n;
     };
-    ReglagesMaitre r;
+    BudgetMaitre r;
     r.secondes = o.secondes > 0 ? o.secondes : SECONDES_MAX;
     r.profondeurMax = o.profondeur;
     r.fils = 1;
     r.chaines = o.chaines == "human" ? RegleChaines::Humain : RegleChaines::Ordinateur;
-    r.surProfondeur = [&](const ProfondeurMaitre& p) {
+    const SurProfondeurMaitre surProfondeur = [&](const ProfondeurMaitre& p) {
         ecrire(("depth " + std::to_string(p.profondeur)).c_str(), p.valeur, p.pliesDecides, false,
                p.noeuds, p.choisi);
     };
@@ -216,7 +215,7 @@ int AnalyseMaitre(const OptionsAnalyse& o, const Damier& d, int32_t cote) {
     interruption.store(false);
     sigaction(SIGINT, &action, &ancienne);
     Maitre maitre;
-    const AvisMaitre a = maitre.Jouer(d, cote, r, &interruption);
+    const AvisMaitre a = maitre.Jouer(d, cote, r, &interruption, 0, surProfondeur);
     sigaction(SIGINT, &ancienne, nullptr);
     if (a.prouve)
         ecrire("proof", a.reponse.valeur, a.pliesDecides, true, a.reponse.noeuds, a.reponse.choisi);
@@ -259,7 +258,7 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
         limites.arreterSiDecidee = true; // until interrupted, or decided
     }
     if (o.progression)
-        limites.avancement = [](const analyse::Avancement& a) {
+        limites.progression = [](const analyse::Progression& a) {
             std::fprintf(stderr, "progress depth %d nodes %llu seconds %lld\n", a.profondeur,
                          static_cast<unsigned long long>(a.noeuds),
                          static_cast<long long>(a.secondes));
@@ -280,8 +279,8 @@ int CommandeAnalyse(const OptionsAnalyse& o) {
     }
     std::string meilleur; // none until a depth completes
     const auto analyseur = std::make_unique<analyse::Analyseur>();
-    const auto ecrire = [&o](const analyse::Iteration& it, const Ligne& l) {
-        std::fputs((o.json ? LigneJson(it, l) : LigneTexte(it, l)).c_str(), stdout);
+    const auto ecrire = [&o](const analyse::Iteration& it, const Rapport& l) {
+        std::fputs((o.json ? RapportJson(it, l) : RapportTexte(it, l)).c_str(), stdout);
     };
     // Ctrl-C ends the analysis with its last completed depth; a second one ends the program.
     struct sigaction action {

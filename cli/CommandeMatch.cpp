@@ -11,7 +11,6 @@
 
 #include <unistd.h>
 
-#include "Arene.h"
 #include "Commandes.h"
 #include "Console.h"
 #include "Enregistrement.h"
@@ -87,6 +86,18 @@ std::string Resume(const Decompte& d) {
     return t;
 }
 
+// A game as its record tells it: its number, pair, players and outcome.
+PartieJouee PartieDuRecord(const Enregistrement& e, const JoueurNomme& g, const JoueurNomme& d) {
+    PartieJouee p;
+    p.demande = {e.partie, (e.partie + 1) / 2, g, d, nullptr};
+    p.issue = {e.resultat,
+               e.raison == "ball"   ? RaisonFin::BalleArrivee
+               : e.raison == "time" ? RaisonFin::Temps
+                                    : RaisonFin::Coups,
+               e.coups};
+    return p;
+}
+
 // ---- match ----
 
 struct OptionsMatch {
@@ -99,6 +110,7 @@ struct OptionsMatch {
     std::string enregistrements;
     std::string tranche;
     std::vector<std::string> fusion;
+    bool reprise = false;
 };
 
 bool LireTranche(const std::string& t, int32_t& k, int32_t& n) {
@@ -118,27 +130,21 @@ bool LireTranche(const std::string& t, int32_t& k, int32_t& n) {
 int Fusionner(const OptionsMatch& o) {
     std::vector<PartieJouee> parties;
     for (const std::string& f : o.fusion) {
-        std::string texte, erreur;
-        if (!LireFichierEntier(f.c_str(), texte, erreur)) return Refus("match", f + ": " + erreur);
-        LectureEnregistrements lu = LireEnregistrements(texte);
-        if (lu.erreur)
-            return Refus("match", f + ": record " + std::to_string(lu.erreur->enregistrement) +
-                                      ", line " + std::to_string(lu.erreur->ligne) + ": " +
-                                      lu.erreur->message);
-        for (Enregistrement& e : lu.enregistrements) {
-            const auto g = LireJoueur(e.gauche), d = LireJoueur(e.droit);
-            if (e.partie <= 0 || !g || !d || g->type <= 0 || d->type <= 0)
-                return Refus("match", f + ": a record without its game number or with a "
-                                          "player that is not a computer player");
-            PartieJouee p;
-            p.demande = {e.partie, (e.partie + 1) / 2, *g, *d, nullptr};
-            p.issue = {e.resultat,
-                       e.raison == "ball"   ? RaisonFin::BalleArrivee
-                       : e.raison == "time" ? RaisonFin::Temps
-                                            : RaisonFin::Coups,
-                       e.coups};
-            parties.push_back(std::move(p));
-        }
+        bool bon = true;
+        const bool lu =
+            LireFichierEnregistrements("match", f, [&](const Enregistrement& e, int32_t) {
+                const auto g = LireJoueur(e.gauche), d = LireJoueur(e.droit);
+                if (e.partie <= 0 || !g || !d || g->type <= 0 || d->type <= 0) {
+                    Refus("match",
+                          f + ": a record without its game number or with a player that is "
+                              "not a computer player");
+                    return bon = false;
+                }
+                parties.push_back(PartieDuRecord(e, *g, *d));
+                return true;
+            });
+        if (!lu) return EXIT_ERREUR;
+        if (!bon) return EXIT_USAGE;
     }
     std::sort(parties.begin(), parties.end(), [](const PartieJouee& a, const PartieJouee& b) {
         return a.demande.numero < b.demande.numero;
@@ -176,10 +182,63 @@ int Fusionner(const OptionsMatch& o) {
     return 0;
 }
 
+// The games already in the records `fichier` of an interrupted run of this match: they must be
+// its first games in order (the same numbers, players with their budgets, and openings). Only
+// whole pairs are kept: a game whose pair is not over, and a record cut by the kill, are played
+// again, the file cut back to `garder` bytes. A missing file holds no game.
+int LireReprise(const std::string& fichier, const std::vector<DemandePartie>& demandes,
+                std::vector<PartieJouee>& reprises, uint64_t& garder) {
+    std::FILE* flux = std::fopen(fichier.c_str(), "rb");
+    if (!flux) {
+        if (errno == ENOENT) return 0;
+        std::fprintf(stderr, "brandovel-cli match: %s: %s\n", fichier.c_str(),
+                     std::strerror(errno));
+        return EXIT_ERREUR;
+    }
+    LecteurEnregistrements lecteur(flux);
+    std::vector<uint64_t> fins;
+    std::string autre;
+    for (Enregistrement e; autre.empty() && lecteur.Suivant(e);) {
+        if (!lecteur.DernierTermine()) break; // its last line cut
+        const std::size_t i = reprises.size();
+        if (i == demandes.size()) {
+            autre = "it holds more games than this match plays";
+            break;
+        }
+        const DemandePartie& d = demandes[i];
+        if (e.partie != d.numero || e.gauche != NomDe(d.gauche) || e.droit != NomDe(d.droit) ||
+            !(e.depart == *d.ouverture)) {
+            autre = "record " + std::to_string(i + 1) + " is game " + std::to_string(e.partie) +
+                    " " + e.gauche + " " + e.droit + ", where this match plays game " +
+                    std::to_string(d.numero) + " " + NomDe(d.gauche) + " " + NomDe(d.droit) +
+                    (e.depart == *d.ouverture ? "" : " from another opening");
+            break;
+        }
+        PartieJouee p = PartieDuRecord(e, d.gauche, d.droit);
+        p.demande = d;
+        reprises.push_back(p);
+        fins.push_back(lecteur.FinDuDernier());
+    }
+    // A fault in the last record, with nothing after it, is a record the kill cut.
+    const bool coupe = lecteur.Erreur() && lecteur.AuBout();
+    std::fclose(flux); // only read
+    if (!autre.empty())
+        return Refus("match", fichier + ": not the records of this match: " + autre);
+    if (lecteur.Erreur() && !coupe) {
+        const ErreurLecture& f = *lecteur.Erreur();
+        std::fprintf(stderr, "brandovel-cli match: %s: record %d, line %d: %s\n", fichier.c_str(),
+                     f.enregistrement, f.ligne, f.message.c_str());
+        return EXIT_ERREUR;
+    }
+    reprises.resize(reprises.size() / 2 * 2);
+    garder = reprises.empty() ? 0 : fins[reprises.size() - 1];
+    return 0;
+}
+
 int CommandeMatch(const OptionsMatch& o) {
     if (!o.fusion.empty()) {
         if (!o.premier.empty() || !o.second.empty() || !o.sprt.empty() || !o.tranche.empty() ||
-            !o.enregistrements.empty())
+            !o.enregistrements.empty() || o.reprise)
             return Refus("match", "--merge takes only record files");
         return Fusionner(o);
     }
@@ -205,45 +264,53 @@ int CommandeMatch(const OptionsMatch& o) {
     for (int32_t p = k; p <= total; p += n)
         numeros.push_back(p);
 
-    std::FILE* records = nullptr;
-    if (!o.enregistrements.empty()) {
-        records = o.enregistrements == "-" ? stdout : std::fopen(o.enregistrements.c_str(), "w");
-        if (!records) {
-            std::fprintf(stderr, "brandovel-cli match: cannot write the records '%s': %s\n",
-                         o.enregistrements.c_str(), std::strerror(errno));
-            return EXIT_ERREUR;
-        }
+    const std::vector<DemandePartie> demandes =
+        PartiesDesPaires(numeros, *premier, *second, ouvertures);
+    std::vector<PartieJouee> reprises; // the games the records already hold, whole pairs
+    uint64_t garder = 0;               // the bytes of the records that hold them
+    if (o.reprise) {
+        if (o.enregistrements.empty() || o.enregistrements == "-")
+            return Refus("match", "--resume reads the records of --records FILE");
+        const int code = LireReprise(o.enregistrements, demandes, reprises, garder);
+        if (code != 0) return code;
+    }
+    EcrivainEnregistrements records;
+    const bool enregistre = !o.enregistrements.empty();
+    if (enregistre && !records.Ouvrir(o.enregistrements, garder)) {
+        std::fprintf(stderr, "brandovel-cli match: cannot write the records '%s': %s\n",
+                     o.enregistrements.c_str(), std::strerror(errno));
+        return EXIT_ERREUR;
     }
     const std::string date = DateDuJour();
     const bool progression = isatty(STDERR_FILENO) != 0;
-    const BornesSprt bornes = BornesDuSprt(o.alpha, o.beta);
+    const SeuilsSprt seuils = SeuilsDuSprt(o.alpha, o.beta);
     Decompte d;
     d.premier = *premier;
     d.second = *second;
     std::string verdict;
     int64_t jouees = 0;
     bool ecrit = true;
-    const std::vector<DemandePartie> demandes =
-        PartiesDesPaires(numeros, *premier, *second, ouvertures);
-    JouerParties(o.fils, demandes, [&](const PartieJouee& p) {
+    // Each game as it is reported, in order: its line, its record (a game the records already
+    // held is not written again), the counts and the sequential test. False once the test stops
+    // the match.
+    auto rapporter = [&](const PartieJouee& p, bool nouvelle) {
         if (progression) std::fputs("\r\033[K", stderr);
         std::fputs(LignePartie(p).c_str(), stdout);
-        if (records) {
+        if (enregistre && nouvelle) {
             Enregistrement e = p.enregistrement;
             e.date = date;
-            const std::string texte = (jouees > 0 ? "\n" : "") + TexteEnregistrement(e);
-            if (std::fputs(texte.c_str(), records) < 0) ecrit = false;
+            if (!records.Ajouter(e)) ecrit = false;
         }
         ++jouees;
         bool suite = true;
         if (d.Ajouter(p) && sprt) {
             const double llr = LlrSprt(d.paires, o.sprt[0], o.sprt[1]);
             std::printf("sprt pair %d llr %s bounds %s %s\n", p.demande.paire,
-                        Nombre(llr, 3).c_str(), Nombre(bornes.bas, 3).c_str(),
-                        Nombre(bornes.haut, 3).c_str());
-            if (llr >= bornes.haut || llr <= bornes.bas) {
-                verdict = std::string("sprt accepts ") + (llr >= bornes.haut ? "H1" : "H0") +
-                          " (elo " + Nombre(llr >= bornes.haut ? o.sprt[1] : o.sprt[0], 2) +
+                        Nombre(llr, 3).c_str(), Nombre(seuils.bas, 3).c_str(),
+                        Nombre(seuils.haut, 3).c_str());
+            if (llr >= seuils.haut || llr <= seuils.bas) {
+                verdict = std::string("sprt accepts ") + (llr >= seuils.haut ? "H1" : "H0") +
+                          " (elo " + Nombre(llr >= seuils.haut ? o.sprt[1] : o.sprt[0], 2) +
                           ") after " + std::to_string(d.paires.Paires()) + " pairs\n";
                 suite = false;
             }
@@ -257,19 +324,23 @@ int CommandeMatch(const OptionsMatch& o) {
             std::fflush(stderr);
         }
         return suite;
-    });
+    };
+    bool suite = true;
+    for (const PartieJouee& p : reprises)
+        if (suite) suite = rapporter(p, false);
+    if (suite) {
+        const std::vector<DemandePartie> reste(
+            demandes.begin() + static_cast<std::ptrdiff_t>(reprises.size()), demandes.end());
+        JouerParties(o.fils, reste, [&](const PartieJouee& p) { return rapporter(p, true); });
+    }
     if (progression) std::fputs("\r\033[K", stderr);
     if (sprt && verdict.empty())
         verdict = "sprt inconclusive after " + std::to_string(d.paires.Paires()) + " pairs\n";
     std::fputs((verdict + Resume(d)).c_str(), stdout);
-    if (records && records != stdout) {
-        if (std::fclose(records) != 0) ecrit = false;
-    } else if (records && std::fflush(records) != 0) {
-        ecrit = false;
-    }
+    if (enregistre && !records.Fermer()) ecrit = false;
     if (!ecrit) {
-        std::fprintf(stderr, "brandovel-cli match: cannot write the records '%s'\n",
-                     o.enregistrements.c_str());
+        std::fprintf(stderr, "brandovel-cli match: cannot write the records '%s': %s\n",
+                     o.enregistrements.c_str(), std::strerror(errno));
         return EXIT_ERREUR;
     }
     return 0;
@@ -304,6 +375,9 @@ void AjouterCommandeMatch(CLI::App& app, int& code) {
     cMatch->add_option("--beta", match->beta, "SPRT false negative rate (default 0.05)")
         ->check(CLI::Range(1e-9, 0.5));
     cMatch->add_option("--records", match->enregistrements, "write every game's record here");
+    cMatch->add_flag("--resume", match->reprise,
+                     "go on with an interrupted match: keep the whole pairs already in the "
+                     "--records file (the same match: players, openings) and play the rest");
     cMatch->add_option("--shard", match->tranche,
                        "play only the K-th of N interleaved slices of the pairs (K/N)");
     cMatch->add_option("--merge", match->fusion,

@@ -8,5 +8,8 @@ void AjouterCommandeAnalyse(CLI::App& app, int& statut);   // analyse
 void AjouterCommandeBench(CLI::App& app, int& statut);     // bench
 void AjouterCommandesParties(CLI::App& app, int& statut);  // game, tournament
 void AjouterCommandeSolve(CLI::App& app, int& statut);     // solve
-void AjouterCommandesArene(CLI::App& app, int& statut);    // openings, match, replay, ladder
+void AjouterCommandeOpenings(CLI::App& app, int& statut);  // openings
+void AjouterCommandeMatch(CLI::App& app, int& statut);     // match
+void AjouterCommandeReplay(CLI::App& app, int& statut);    // replay
+void AjouterCommandeLadder(CLI::App& app, int& statut);    // ladder
 void AjouterCommandeReview(CLI::App& app, int& statut);    // review

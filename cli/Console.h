@@ -8,11 +8,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "Damier.h"
+#include "Enregistrement.h"
+#include "Joueurs.h"
+#include "Ouvertures.h"
 #include "Partie.h"
 #include "Requete.h"
 
@@ -91,3 +96,32 @@ CLI::Option* OptionChaines(CLI::App* c, std::string& regle, const std::string& a
 
 // Reads FILE ("-" for standard input); prints the reason and returns false when it fails.
 bool LitPosition(const std::string& fichier, Damier& d);
+
+// Says "brandovel-cli COMMAND: MESSAGE" on standard error; returns EXIT_USAGE.
+int Refus(const char* commande, const std::string& message);
+// A computer player from its name (LireJoueur), or nothing after saying why.
+std::optional<JoueurNomme> JoueurDuNom(const char* commande, const std::string& nom);
+// The date records carry: today in UTC, or the day of SOURCE_DATE_EPOCH when it is set, so
+// that a run can be repeated byte for byte.
+std::string DateDuJour();
+// v with `chiffres` decimals; inf and -inf as such, never "-0.0".
+std::string Nombre(double v, int chiffres);
+
+// Where a match's openings come from: a file, or generated for a seed.
+struct SourceOuvertures {
+    std::string fichier;
+    int32_t nombre = 0;
+    uint64_t graine = 1;
+    int32_t hommes = HOMMES_OUVERTURE;
+};
+void OptionsOuvertures(CLI::App* c, SourceOuvertures& s);
+// The openings, `defaut` of them when generated without --count; false after saying why.
+bool ChargerOuvertures(const char* commande, const SourceOuvertures& s, int32_t defaut,
+                       std::vector<Damier>& ouvertures);
+
+// Reads the game records of `fichier` ("-" for standard input) one by one, giving each to
+// `lu` with its number in the file (from 1) until `lu` answers false. A file that cannot be
+// opened or a record that does not read is said, named with its file, record and line, as
+// "brandovel-cli COMMAND: ..."; false then.
+bool LireFichierEnregistrements(const char* commande, const std::string& fichier,
+                                const std::function<bool(const Enregistrement&, int32_t)>& lu);

@@ -62,7 +62,10 @@ int Principal(int argc, char** argv) {
     AjouterCommandeBench(app, statut);
     AjouterCommandesParties(app, statut);
     AjouterCommandeSolve(app, statut);
-    AjouterCommandesArene(app, statut);
+    AjouterCommandeOpenings(app, statut);
+    AjouterCommandeMatch(app, statut);
+    AjouterCommandeReplay(app, statut);
+    AjouterCommandeLadder(app, statut);
     AjouterCommandeReview(app, statut);
 
     try {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Alea.h"
 #include "Chercher.h"
 #include "MoteurRapide.h"
 
@@ -68,10 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         uint32_t graine = 0x2545F491u;
         for (size_t i = 4; i < taille; ++i)
             graine = graine * 16777619u ^ donnees[i];
-        for (int32_t k = 0; k < CASES_MAX; ++k) {
-            graine = graine * 1103515245u + 12345u;
-            if (k != balle && (graine >> 8) % CASES_MAX < hommes) MettreCase(p, k, Pierre);
-        }
+        Alea alea(graine);
+        for (int32_t k = 0; k < CASES_MAX; ++k)
+            if (k != balle && alea.Suivant() % CASES_MAX < hommes) MettreCase(p, k, Pierre);
     }
     MettreCase(p, balle, Balle);
     FixeCaseBalle(p, balle);

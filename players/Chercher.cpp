@@ -38,13 +38,9 @@ Reponse ChercherLitteral(const Requete& r) {
 }
 
 Reponse ChercherMaitre(Maitre& maitre, const Requete& r, int32_t fils) {
-    ReglagesMaitre reglages;
-    reglages.secondes = r.maitre.secondes;
-    reglages.noeuds = r.maitre.noeuds;
-    reglages.reste = r.reste;
-    reglages.fils = r.maitre.fils > 0 ? r.maitre.fils : fils;
-    reglages.chaines = r.maitre.chaines;
-    const AvisMaitre avis = maitre.Jouer(r.position, r.cote, reglages, r.arret);
+    BudgetMaitre budget = r.maitre;
+    if (budget.fils <= 0) budget.fils = fils;
+    const AvisMaitre avis = maitre.Jouer(r.position, r.cote, budget, r.arret, r.reste);
     Reponse reponse = avis.reponse;
     if (avis.prouve) reponse.pliesProuves = avis.pliesDecides;
     return reponse;

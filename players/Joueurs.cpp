@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "NiveauxMaitre.h"
+
 const char* const NomsJoueurs[NOMBRE_TYPES] = {
     Joueurs[0].nom, Joueurs[1].nom, Joueurs[2].nom, Joueurs[3].nom,
     Joueurs[4].nom, Joueurs[5].nom, Joueurs[6].nom, Joueurs[7].nom,
@@ -32,12 +34,37 @@ std::optional<JoueurNomme> LireJoueur(std::string_view texte) {
     if (j.type < 0) return std::nullopt;
     if (deux == std::string_view::npos) return j;
     if (j.type != TypeMaitre) return std::nullopt;
-    bool vus[3] = {false, false, false};
+    bool vus[5] = {false, false, false, false, false};
     std::string_view reste = texte.substr(deux + 1);
+    // A whole number after a word: "level3", "seed7".
+    const auto nombreApres = [](std::string_view partie, std::string_view mot, uint64_t max,
+                                uint64_t& n) {
+        if (partie.size() <= mot.size() || partie.substr(0, mot.size()) != mot) return false;
+        const char* fin = partie.data() + partie.size();
+        const auto [p, ec] = std::from_chars(partie.data() + mot.size(), fin, n);
+        return ec == std::errc{} && p == fin && n <= max;
+    };
     for (;;) {
         const std::size_t fin = reste.find(':');
         const std::string_view partie = reste.substr(0, fin);
         if (partie.size() < 2) return std::nullopt;
+        uint64_t nombre = 0;
+        if (partie.substr(0, 5) == "level" || partie.substr(0, 4) == "seed") {
+            if (nombreApres(partie, "level", NIVEAUX_MAITRE, nombre) && nombre >= 1 && !vus[3]) {
+                j.budget.niveau = static_cast<int32_t>(nombre);
+                vus[3] = true;
+            } else if (nombreApres(partie, "seed", UINT64_MAX, nombre) && !vus[4]) {
+                j.budget.graine = nombre;
+                vus[4] = true;
+            } else {
+                return std::nullopt;
+            }
+            // A level below the top spends its own nodes: no node count beside it.
+            if (vus[1] && vus[3]) return std::nullopt;
+            if (fin == std::string_view::npos) return j;
+            reste = reste.substr(fin + 1);
+            continue;
+        }
         const char unite = partie.back();
         const char* debut = partie.data();
         const char* bout = partie.data() + partie.size() - 1;
@@ -55,6 +82,7 @@ std::optional<JoueurNomme> LireJoueur(std::string_view texte) {
                 return std::nullopt;
             j.budget.noeuds = n;
             vus[1] = true;
+            if (vus[3]) return std::nullopt;
         } else if (unite == 't' && !vus[2]) {
             int32_t t = 0;
             const auto [p, ec] = std::from_chars(debut, bout, t);
@@ -80,5 +108,7 @@ std::string NomDe(const JoueurNomme& j) {
     }
     if (j.budget.noeuds != 0) nom += ":" + std::to_string(j.budget.noeuds) + "n";
     if (j.budget.fils != 0) nom += ":" + std::to_string(j.budget.fils) + "t";
+    if (j.budget.niveau != 0) nom += ":level" + std::to_string(j.budget.niveau);
+    if (j.budget.graine != 0) nom += ":seed" + std::to_string(j.budget.graine);
     return nom;
 }

@@ -104,9 +104,7 @@ struct JoueurNomme {
     constexpr JoueurNomme(int32_t t = Humain, BudgetMaitre b = {}) : type(t), budget(b) {}
 
     bool operator==(const JoueurNomme& o) const {
-        return type == o.type && (type != TypeMaitre || (budget.secondes == o.budget.secondes &&
-                                                         budget.noeuds == o.budget.noeuds &&
-                                                         budget.fils == o.budget.fils));
+        return type == o.type && (type != TypeMaitre || budget == o.budget);
     }
 };
 // Nothing when the text names no player, or gives a budget to a roster kind or a bad one.

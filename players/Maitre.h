@@ -1,7 +1,7 @@
 #pragma once
 // Maitre: a player of the project's own, outside the roster of seven, built for strength. It
 // deepens its own search (players/maitre) within a time or node budget, on one or two threads,
-// after a short proof over every move (players/solveur): a proven win is played at its fastest,
+// after a short proof over every move (solveur/): a proven win is played at its fastest,
 // a proven loss resisted longest.
 #include <atomic>
 #include <chrono>
@@ -23,18 +23,8 @@ struct ProfondeurMaitre {
     Damier choisi;        // the position its best move leads to
 };
 
-struct ReglagesMaitre {
-    double secondes = 1.0; // a move's budget
-    // A node budget in place of the time: on one thread, the same move on every run.
-    uint64_t noeuds = 0;
-    int32_t fils = 1;
-    // What is left on its side's clock (0: no clock): a move then takes at most a fifteenth.
-    double reste = 0;
-    RegleChaines chaines = RegleChaines::Ordinateur;
-    int32_t profondeurMax = 0; // the last depth to search; 0: as deep as the budget goes
-    // Called after each completed depth (on the first thread), when given.
-    std::function<void(const ProfondeurMaitre&)> surProfondeur;
-};
+// Called after each completed depth (on the first thread), when given.
+using SurProfondeurMaitre = std::function<void(const ProfondeurMaitre&)>;
 
 struct AvisMaitre {
     Reponse reponse{};      // valeur: VICTOIRE won, -VICTOIRE lost, else in hundredths of a column
@@ -56,9 +46,11 @@ class Maitre {
     Maitre& operator=(const Maitre&) = delete;
 
     // Maitre's move for `cote` in p. Returns within the budget plus a tenth of it; the flag
-    // stops it at once (the answer then says `interrompue`).
-    AvisMaitre Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& reglages,
-                     const std::atomic<bool>* arret = nullptr);
+    // stops it at once (the answer then says `interrompue`). `reste`: what is left on its side's
+    // clock (0: no clock); a move then takes at most a fifteenth of it.
+    AvisMaitre Jouer(const Damier& p, int32_t cote, const BudgetMaitre& budget,
+                     const std::atomic<bool>* arret = nullptr, double reste = 0,
+                     const SurProfondeurMaitre& surProfondeur = {});
 
   private:
     Montre montre_;

@@ -7,14 +7,20 @@
 #include "Damier.h"
 #include "Notation.h"
 
-// How Maitre spends a move (the roster's kinds search to their depth and read none of it).
+// How Maitre spends a move, the one structure every caller fills and Maitre reads (the roster's
+// kinds search to their depth and read none of it).
 struct BudgetMaitre {
     double secondes = 1.0; // a move's seconds
     uint64_t noeuds = 0;   // a node count in place of the time: on one thread, the same move
                            // on every run
-    int32_t fils = 0;      // threads: 1 or 2; 0 for the engine's own
+    int32_t fils = 0;      // threads: 1 or 2; 0 for the engine's own (one, asked directly)
     RegleChaines chaines = RegleChaines::Ordinateur; // its chains: a computer's, or a human's
                                                      // (for a hint)
+    int32_t profondeurMax = 0; // the last depth to search; 0: as deep as the budget goes
+    int32_t niveau = 0;        // a level (NiveauxMaitre.h), 1 to 10; 0: full strength
+    uint64_t graine = 0;       // a level's choices: the same seed, the same moves
+
+    bool operator==(const BudgetMaitre&) const = default;
 };
 
 struct Requete {

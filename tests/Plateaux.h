@@ -3,10 +3,10 @@
 // packed, the ball in the middle, on an edge, next to a goal line or anywhere.
 #include <cstdint>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 #include "Aides.h"
+#include "Alea.h"
 
 enum class OuBalle { Partout, Milieu, Bords, PresDuBut };
 
@@ -33,25 +33,33 @@ inline const Famille Familles[] = {
 // A board of the family from `graine`: men on random cells, the ball where the family says; near
 // a goal line, a line of men runs from the ball towards that edge now and then.
 inline Damier Plateau(const Famille& f, uint32_t graine) {
-    std::mt19937 alea(graine);
-    auto tirage = [&](int32_t a, int32_t b) {
-        return std::uniform_int_distribution<int32_t>(a, b)(alea);
-    };
+    Alea alea(graine);
+    // Each draw in a statement of its own: the order of a call's arguments is the compiler's.
+    auto tirage = [&](int32_t a, int32_t b) { return alea.Entre(a, b); };
     int32_t balle = 180;
     switch (f.balle) {
     case OuBalle::Partout:
         balle = tirage(0, CASES_MAX - 1);
         break;
-    case OuBalle::Milieu:
-        balle = XY(tirage(2, 18), tirage(1, 19));
+    case OuBalle::Milieu: {
+        const int32_t x = tirage(2, 18);
+        balle = XY(x, tirage(1, 19));
         break;
+    }
     case OuBalle::Bords:
-        balle = tirage(0, 1) ? XY(tirage(2, 18), tirage(0, 1) ? 1 : 19)
-                             : XY(tirage(0, 1) ? 2 : 18, tirage(1, 19));
+        if (tirage(0, 1)) {
+            const int32_t x = tirage(2, 18);
+            balle = XY(x, tirage(0, 1) ? 1 : 19);
+        } else {
+            const int32_t x = tirage(0, 1) ? 2 : 18;
+            balle = XY(x, tirage(1, 19));
+        }
         break;
-    case OuBalle::PresDuBut:
-        balle = XY(tirage(0, 1) ? 2 : 18, tirage(1, 19));
+    case OuBalle::PresDuBut: {
+        const int32_t x = tirage(0, 1) ? 2 : 18;
+        balle = XY(x, tirage(1, 19));
         break;
+    }
     }
     Damier p{};
     const int32_t hommes = tirage(f.hommesMin, f.hommesMax);

@@ -336,7 +336,7 @@ TEST(Analyse, ChainesHumainesFinissentAuBord) {
 // Each depth's own nodes and time add up to the analysis's, on a clock of the test's own; and a
 // depth that runs long reports its progress once a second of that clock, with the depth under
 // way and the nodes so far, and only when asked.
-TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
+TEST(Analyse, MesuresEtProgressionSurUneMontreInjectee) {
     // Two rows of men: some hundred thousand nodes by depth 6.
     std::vector<int32_t> hommes;
     for (int32_t x = 1; x <= 19; ++x)
@@ -353,12 +353,12 @@ TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
             [lectures] { return Instant{} + std::chrono::milliseconds(700 * ++*lectures); });
         analyse::Limites limites;
         limites.profondeur = 6;
-        std::vector<analyse::Avancement> avancements;
+        std::vector<analyse::Progression> progressions;
         std::vector<std::size_t> terminees; // depths completed at each report
         std::vector<analyse::Iteration> its;
         if (suivre)
-            limites.avancement = [&](const analyse::Avancement& a) {
-                avancements.push_back(a);
+            limites.progression = [&](const analyse::Progression& a) {
+                progressions.push_back(a);
                 terminees.push_back(its.size());
             };
         analyseur.Analyser(p, CoteGauche, Tulvane, limites,
@@ -373,18 +373,18 @@ TEST(Analyse, MesuresEtAvancementSurUneMontreInjectee) {
             EXPECT_NEAR(it.secondes, secondes, 1e-9) << "depth " << it.profondeur;
         }
         if (!suivre) {
-            EXPECT_TRUE(avancements.empty());
+            EXPECT_TRUE(progressions.empty());
             continue;
         }
-        ASSERT_GE(avancements.size(), 2u) << "no depth ran two seconds of this clock ";
-        for (std::size_t i = 0; i < avancements.size(); ++i) {
-            const analyse::Avancement& a = avancements[i];
+        ASSERT_GE(progressions.size(), 2u) << "no depth ran two seconds of this clock ";
+        for (std::size_t i = 0; i < progressions.size(); ++i) {
+            const analyse::Progression& a = progressions[i];
             EXPECT_EQ(a.profondeur, static_cast<int32_t>(terminees[i]) + 1);
             if (i == 0) continue;
-            EXPECT_GE(a.secondes - avancements[i - 1].secondes, 1.0 - 1e-9);
-            EXPECT_GE(a.noeuds, avancements[i - 1].noeuds);
+            EXPECT_GE(a.secondes - progressions[i - 1].secondes, 1.0 - 1e-9);
+            EXPECT_GE(a.noeuds, progressions[i - 1].noeuds);
         }
-        EXPECT_LE(avancements.back().noeuds, its.back().noeuds);
+        EXPECT_LE(progressions.back().noeuds, its.back().noeuds);
     }
 }
 
@@ -453,4 +453,34 @@ TEST(Analyse, PlusieursPremiersCoups) {
             }
         }
     EXPECT_GT(comparees, 0);
+}
+
+// A first move's won or lost value keeps the first depth of the run of depths that reported it;
+// a change of value, to another outcome or to none, starts the run again, and a depth that does
+// not report the move leaves it as it was.
+TEST(Analyse, PremiereProfondeurDUneValeurDecidee) {
+    constexpr int32_t G = VICTOIRE, P = -VICTOIRE;
+    const struct {
+        const char* nom;
+        std::vector<std::pair<int32_t, int32_t>> vues; // (depth, value) of one move
+        int32_t depuis;                                // at the last one
+    } cas[] = {
+        {"won from depth 2 on", {{2, G}, {3, G}, {4, G}}, 2},
+        {"won, lost, won again", {{2, G}, {3, P}, {4, G}}, 4},
+        {"won, undecided, won again", {{1, G}, {2, 40}, {3, G}}, 3},
+        {"won, then not reported, won", {{1, G}, {3, G}}, 1},
+        {"lost since it first showed", {{5, P}}, 5},
+    };
+    const Damier autre = Position(XY(10, 10), {XY(1, 1)});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        analyse::ValeursVues vues;
+        int32_t depuis = 0;
+        for (const auto& [profondeur, valeur] : c.vues) {
+            depuis = vues.Voir(Position(XY(10, 10)), valeur, profondeur);
+            // Another move's values are its own: the same each time, from its first depth.
+            EXPECT_EQ(vues.Voir(autre, G, profondeur), c.vues.front().first);
+        }
+        EXPECT_EQ(depuis, c.depuis);
+    }
 }

@@ -3,19 +3,34 @@
 // threads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Aides.h"
+#include "Alea.h"
 #include "Enregistrement.h"
 #include "Match.h"
 #include "Ouvertures.h"
+#include "PartieMachines.h"
 #include "Rejeu.h"
 #include "Statistiques.h"
 
 namespace {
+
+std::string LireTout(const std::string& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 
@@ -74,8 +89,26 @@ TEST(StatistiquesArene, Pentanomial) {
     EXPECT_EQ(p.Paires(), 8);
 }
 
+// The lower bound is log(beta / (1 - alpha)), the upper log((1 - beta) / alpha): with alpha
+// and beta apart, swapping them moves both bounds.
+TEST(StatistiquesArene, BornesDuSprtSelonAlphaEtBeta) {
+    const struct {
+        double alpha, beta, bas, haut;
+    } cas[] = {
+        {0.05, 0.05, -2.9444389792, 2.9444389792},
+        {0.01, 0.2, -1.5993875766, 4.3820266347},
+        {0.2, 0.01, -4.3820266347, 1.5993875766},
+        {0.05, 0.1, -2.2512917986, 2.8903717579},
+    };
+    for (const auto& c : cas) {
+        const SeuilsSprt b = SeuilsDuSprt(c.alpha, c.beta);
+        EXPECT_NEAR(b.bas, c.bas, 1e-9) << c.alpha << " " << c.beta;
+        EXPECT_NEAR(b.haut, c.haut, 1e-9) << c.alpha << " " << c.beta;
+    }
+}
+
 TEST(StatistiquesArene, RapportDeVraisemblance) {
-    const BornesSprt b = BornesDuSprt(0.05, 0.05);
+    const SeuilsSprt b = SeuilsDuSprt(0.05, 0.05);
     EXPECT_NEAR(b.bas, std::log(0.05 / 0.95), 1e-12);
     EXPECT_NEAR(b.haut, std::log(0.95 / 0.05), 1e-12);
     // (s1 - s0)(2 x - s0 - s1) / (2 var / n) over the counts plus 0.2 of each outcome
@@ -95,18 +128,17 @@ TEST(StatistiquesArene, RapportDeVraisemblance) {
 
 // Pairs drawn from a seeded source with a given chance of each pentanomial outcome; the test
 // stops where the ratio first leaves its bounds.
-struct Arret {
+struct FinSprt {
     int32_t paires;
     bool h1;
 };
-Arret SprtSurSuite(const std::array<double, 5>& chances, uint64_t graine, double elo0,
-                   double elo1) {
-    const BornesSprt b = BornesDuSprt(0.05, 0.05);
+FinSprt SprtSurSuite(const std::array<double, 5>& chances, uint64_t graine, double elo0,
+                     double elo1) {
+    const SeuilsSprt b = SeuilsDuSprt(0.05, 0.05);
     Pentanomial p;
-    uint64_t x = graine;
+    Alea alea(graine);
     for (int32_t i = 1; i <= 100000; ++i) {
-        x = x * 6364136223846793005ull + 1442695040888963407ull;
-        double u = static_cast<double>(x >> 11) / 9007199254740992.0;
+        double u = static_cast<double>(alea.Suivant() >> 11) / 9007199254740992.0;
         int32_t k = 0;
         while (k < 4 && u >= chances[static_cast<std::size_t>(k)])
             u -= chances[static_cast<std::size_t>(k++)];
@@ -119,12 +151,12 @@ Arret SprtSurSuite(const std::array<double, 5>& chances, uint64_t graine, double
 
 TEST(StatistiquesArene, SprtSArreteSurUneSuiteGrainee) {
     // A first player far stronger (score 0.7): H1 "+20" accepted, quickly.
-    const Arret fort = SprtSurSuite({0.02, 0.08, 0.3, 0.2, 0.4}, 7, 0, 20);
+    const FinSprt fort = SprtSurSuite({0.02, 0.08, 0.3, 0.2, 0.4}, 7, 0, 20);
     EXPECT_TRUE(fort.h1);
     EXPECT_GT(fort.paires, 1);
     EXPECT_LT(fort.paires, 100);
     // Equal players (score 0.5): H0 "0" accepted against "+20".
-    const Arret egal = SprtSurSuite({0.1, 0.2, 0.4, 0.2, 0.1}, 7, 0, 20);
+    const FinSprt egal = SprtSurSuite({0.1, 0.2, 0.4, 0.2, 0.1}, 7, 0, 20);
     EXPECT_FALSE(egal.h1);
     EXPECT_GT(egal.paires, 10);
     // The same seed stops at the same pair.
@@ -236,6 +268,18 @@ TEST(Enregistrements, TextesRefusesAvecLaLigne) {
         {"a bad move", remplace("man 0\n", "man 361\n"), 30, "is not a move"},
         {"a count that differs", remplace("moves 11", "moves 12"), 39, "12 moves"},
         {"a position cut short", bon.substr(0, bon.find('!')), 27, "no end mark"},
+        {"a header line given twice",
+         remplace("date 2026-12-15\n", "date 2026-12-15\ndate 2026-12-16\n"), 5,
+         "header 'date' given twice"},
+        {"a player given twice", remplace("right Introspect\n", "right Introspect\nright Gusmir\n"),
+         4, "header 'right' given twice"},
+        {"a move more than the header says", remplace("moves 11", "moves 10"), 39,
+         "10 moves, the record has more"},
+        {"a count no game reaches", remplace("moves 11", "moves 100001"), 6, "from 0 to 100000"},
+        {"a NUL byte", remplace("man 0", std::string("man\0 0", 6)), 30, "a NUL byte"},
+        {"an endless line", remplace("man 0", "man " + std::string(5000, '0')), 30,
+         "longer than 4096 bytes"},
+        {"a border first", bon.substr(bon.find('/')), 1, "no 'left' line"},
     };
     for (const auto& c : cas) {
         const LectureEnregistrements lu = LireEnregistrements(c.texte);
@@ -250,6 +294,88 @@ TEST(Enregistrements, TextesRefusesAvecLaLigne) {
     ASSERT_TRUE(lu.erreur);
     EXPECT_EQ(lu.erreur->enregistrement, 2);
     EXPECT_EQ(lu.enregistrements.size(), 1u);
+}
+
+// A stream reads as the text does, record by record, and says where each record ends and
+// whether a fault is the last thing in its input (a record cut by a kill).
+TEST(Enregistrements, LuEnFluxCommeEnTexte) {
+    const std::string un = TexteEnregistrement(Exemple());
+    const std::string texte = un + "\n" + un;
+    const struct {
+        const char* nom;
+        std::string texte;
+        std::size_t lus;
+        bool erreur, auBout, termine;
+    } cas[] = {
+        {"two whole records", texte, 2, false, true, true},
+        {"the last line without its end", texte.substr(0, texte.size() - 1), 2, false, true, false},
+        {"the second cut in its moves", texte.substr(0, texte.size() - 30), 1, true, true, true},
+        {"the first faulty, more after it", "left x\n" + texte, 0, true, false, true},
+        {"nothing", "", 0, false, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::FILE* flux = std::tmpfile();
+        ASSERT_NE(flux, nullptr);
+        std::fwrite(c.texte.data(), 1, c.texte.size(), flux);
+        std::rewind(flux);
+        LecteurEnregistrements enFlux(flux);
+        LecteurEnregistrements enTexte(c.texte);
+        std::vector<uint64_t> fins;
+        for (Enregistrement a, b; enFlux.Suivant(a);) {
+            ASSERT_TRUE(enTexte.Suivant(b));
+            EXPECT_EQ(TexteEnregistrement(a), TexteEnregistrement(b));
+            EXPECT_EQ(enFlux.FinDuDernier(), enTexte.FinDuDernier());
+            fins.push_back(enFlux.FinDuDernier());
+        }
+        Enregistrement e;
+        EXPECT_FALSE(enTexte.Suivant(e));
+        EXPECT_EQ(fins.size(), c.lus);
+        EXPECT_EQ(enFlux.Erreur().has_value(), c.erreur);
+        EXPECT_EQ(enTexte.Erreur().has_value(), c.erreur);
+        EXPECT_EQ(enFlux.AuBout(), c.auBout);
+        EXPECT_EQ(enTexte.AuBout(), c.auBout);
+        EXPECT_EQ(enFlux.DernierTermine(), c.termine);
+        // Each record ends where the text of those before it ends, its line end included.
+        for (std::size_t i = 0; i < fins.size(); ++i)
+            EXPECT_EQ(fins[i], std::min(c.texte.size(), (i + 1) * un.size() + i));
+        std::fclose(flux);
+    }
+}
+
+// The writer appends each record whole, a blank line between, after the bytes it keeps; a
+// write that fails is said, at the record and at the close.
+TEST(Enregistrements, EcrivainAjouteDesRecordsEntiers) {
+    const std::string nom = testing::TempDir() + "brandovel-ecrivain-" + std::to_string(::getpid());
+    const Enregistrement e = Exemple();
+    const std::string un = TexteEnregistrement(e);
+    {
+        EcrivainEnregistrements w;
+        ASSERT_TRUE(w.Ouvrir(nom));
+        ASSERT_TRUE(w.Ajouter(e));
+        ASSERT_TRUE(w.Ajouter(e));
+        ASSERT_TRUE(w.Fermer());
+    }
+    const LectureEnregistrements deux = LireEnregistrements(LireTout(nom));
+    EXPECT_EQ(LireTout(nom), un + "\n" + un);
+    EXPECT_FALSE(deux.erreur);
+    {
+        // Kept: the first record; what followed it goes, the next is appended after it.
+        EcrivainEnregistrements w;
+        ASSERT_TRUE(w.Ouvrir(nom, un.size()));
+        ASSERT_TRUE(w.Ajouter(e));
+        ASSERT_TRUE(w.Fermer());
+    }
+    EXPECT_EQ(LireTout(nom), un + "\n" + un);
+    std::remove(nom.c_str());
+
+    EcrivainEnregistrements plein;
+    ASSERT_TRUE(plein.Ouvrir("/dev/full"));
+    EXPECT_FALSE(plein.Ajouter(e));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_FALSE(plein.Fermer());
+    EcrivainEnregistrements absent;
+    EXPECT_FALSE(absent.Ouvrir("/nonexistent/records.txt"));
 }
 
 TEST(Enregistrements, RejeuDesCoupsLegaux) {
@@ -299,6 +425,13 @@ TEST(Enregistrements, CoupsIllegauxNommes) {
              e.raison = "unfinished";
          }),
          0, "header says"},
+        {"the ball home called a loss on time", avec([](Enregistrement& e) {
+             e.resultat = 2;
+             e.raison = "time";
+         }),
+         0, "the moves give 'result 1 ball', the header says 'result 2 time'"},
+        {"the ball home called a win on time", avec([](Enregistrement& e) { e.raison = "time"; }),
+         0, "the moves give 'result 1 ball'"},
         {"a human's pass, then a computer's", avec([](Enregistrement& e) {
              e.gauche = "Humain";
              e.liste.insert(e.liste.begin(), 2, CoupNote{});
@@ -317,6 +450,25 @@ TEST(Enregistrements, CoupsIllegauxNommes) {
         e.raison = "time";
     });
     EXPECT_TRUE(RejouerEnregistrement(temps).legal);
+    // The 301st move may run a clock out: the clocks come before the moves' limit.
+    Enregistrement limite = avec([](Enregistrement& e) {
+        e.liste.clear();
+        for (int32_t c = 0; static_cast<int32_t>(e.liste.size()) < LIMITE_COUPS + 1; ++c)
+            if (EtatCase(e.depart, c) == Vide) e.liste.push_back(CoupNote{c, {}});
+        e.coups = static_cast<int32_t>(e.liste.size());
+        e.resultat = 3;
+        e.raison = "moves";
+    });
+    const Rejeu parLesCoups = RejouerEnregistrement(limite);
+    EXPECT_TRUE(parLesCoups.legal) << parLesCoups.pourquoi << " move " << parLesCoups.coupFautif;
+    limite.resultat = 1;
+    limite.raison = "time";
+    EXPECT_TRUE(RejouerEnregistrement(limite).legal);
+    limite.liste.pop_back();
+    limite.coups = LIMITE_COUPS;
+    limite.resultat = 3;
+    limite.raison = "moves";
+    EXPECT_FALSE(RejouerEnregistrement(limite).legal) << "a move short of the limit";
     // Undecided moves saved before the end, with humans' passes ("Coup Termine", no jump).
     Enregistrement ouverte = avec([](Enregistrement& e) {
         e.liste.pop_back();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Aides.h"
+#include "Alea.h"
 #include "Damier.h"
 #include "Geometrie.h"
 #include "Notation.h"
@@ -309,6 +312,10 @@ TEST(Damier, JouerSautButChoisitSaLigne) {
         int32_t l[10];
         SautsPossibles(d, 180, l);
         ASSERT_EQ(Liste(l), std::vector<int32_t>({c.but})) << "the goal is listed once";
+        for (const auto& [ligne, s] : pas)
+            if (ligne == c.prise) {
+                EXPECT_EQ(PasVers(d, 180, c.but), s);
+            }
         JouerSautBut(d, c.but);
         MettreCase(attendu, c.but, Balle);
         FixeCaseBalle(attendu, c.but);
@@ -345,6 +352,95 @@ TEST(Damier, Gagnant) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(Gagnant(Position(c.balle)), c.gagnant) << c.balle;
+}
+
+TEST(Damier, AdversaireEtFinDesChaines) {
+    EXPECT_EQ(Adversaire(CoteGauche), CoteDroit);
+    EXPECT_EQ(Adversaire(CoteDroit), CoteGauche);
+    const struct {
+        int32_t k;
+        bool finit; // for a human; a computer's chain never ends on a landing
+    } cas[] = {{XY(19, 7), true},   {XY(1, 12), true}, {XY(10, 1), false},
+               {XY(18, 19), false}, {180, false},      {XY(1, 1), true}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(ChaineFinitSur(RegleChaines::Humain, c.k), c.finit) << c.k;
+        EXPECT_FALSE(ChaineFinitSur(RegleChaines::Ordinateur, c.k)) << c.k;
+    }
+}
+
+// A chain is found again from the positions before and after it: its landings in order, the
+// first walk in direction order when two lead there, none past column 19 for a human.
+TEST(Notation, ChaineEntreDeuxPositions) {
+    const Damier droite = Position(XY(17, 10), {XY(18, 10), XY(18, 11)});
+    const Damier fin = Position(XY(17, 12));
+    const Damier deux = Position(180, {181, 183});
+    const Damier carre = Position(180, {181, 201, 200, 162}); // right, down, left, up: a loop
+    const struct {
+        const char* quoi;
+        Damier avant;
+        Damier apres;
+        RegleChaines regle;
+        std::optional<std::vector<int32_t>> chemin;
+    } cas[] = {
+        {"two jumps along the row", deux, Position(184), RegleChaines::Ordinateur,
+         std::vector<int32_t>{180, 182, 184}},
+        {"one jump of the two", deux, Position(182, {183}), RegleChaines::Ordinateur,
+         std::vector<int32_t>{180, 182}},
+        {"over column 19 for a computer", droite, fin, RegleChaines::Ordinateur,
+         std::vector<int32_t>{XY(17, 10), XY(19, 10), XY(17, 12)}},
+        {"not for a human", droite, fin, RegleChaines::Humain, std::nullopt},
+        {"stopped on column 19", droite, Position(XY(19, 10), {XY(18, 11)}), RegleChaines::Humain,
+         std::vector<int32_t>{XY(17, 10), XY(19, 10)}},
+        {"a man that stays", deux, Position(184, {181}), RegleChaines::Ordinateur, std::nullopt},
+        {"no chain back to the start", carre, Position(180), RegleChaines::Ordinateur,
+         std::nullopt},
+    };
+    for (const auto& c : cas) {
+        const std::optional<CoupNote> coup = ChaineEntre(c.avant, c.apres, c.regle);
+        ASSERT_EQ(coup.has_value(), c.chemin.has_value()) << c.quoi;
+        if (coup) {
+            EXPECT_EQ(coup->chemin, *c.chemin) << c.quoi;
+        }
+    }
+}
+
+TEST(Notation, PasseEtCases) {
+    EXPECT_TRUE(EstPasse(CoupNote{}));
+    EXPECT_FALSE(EstPasse(CoupNote{0, {}}));
+    EXPECT_EQ(TexteCoupOuPasse(CoupNote{}), "pass");
+    EXPECT_EQ(TexteCoupOuPasse({-1, {180, 182}}), "ball 180-182");
+    EXPECT_EQ(TexteCase(BUT_GAUCHE), "goal-left");
+    EXPECT_EQ(TexteCase(BUT_DROIT), "goal-right");
+    EXPECT_EQ(TexteCase(7), "7");
+}
+
+// The generator is SplitMix64 itself: its published first outputs from seed 0, whatever the
+// standard library; its draws stay within their bounds and reach each end, and a shuffle keeps
+// every element.
+TEST(Alea, SplitMixEtSesTirages) {
+    Alea zero(0);
+    EXPECT_EQ(zero.Suivant(), 0xE220A8397B1DCDAFull);
+    EXPECT_EQ(zero.Suivant(), 0x6E789E6AA1B965F4ull);
+    EXPECT_EQ(zero.Suivant(), 0x06C45D188009454Full);
+    Alea alea(42);
+    bool vus[7] = {};
+    for (int32_t i = 0; i < 1000; ++i) {
+        const int32_t v = alea.Entre(-3, 3);
+        ASSERT_GE(v, -3);
+        ASSERT_LE(v, 3);
+        vus[v + 3] = true;
+    }
+    for (const bool vu : vus)
+        EXPECT_TRUE(vu);
+    EXPECT_EQ(alea.Entre(5, 5), 5);
+    std::vector<int32_t> v(50);
+    for (int32_t i = 0; i < 50; ++i)
+        v[static_cast<std::size_t>(i)] = i;
+    std::vector<int32_t> melange = v;
+    alea.Melanger(melange);
+    EXPECT_NE(melange, v);
+    std::sort(melange.begin(), melange.end());
+    EXPECT_EQ(melange, v);
 }
 
 TEST(Notation, LitCeQuElleEcrit) {

@@ -535,28 +535,15 @@ TEST_F(Cli, AnalyseJusquALInterruption) {
     EXPECT_EQ(SansEnTete(seul.out).back(), "best ball 173-171-211-227") << seul.out;
 
     const fs::path entree = Ecrit("encombre.korv", Encombre());
-    const fs::path out = dossier / "analyse-out", err = dossier / "analyse-err";
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (!std::freopen(entree.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
-            !std::freopen(err.c_str(), "w", stderr))
-            std::_Exit(99);
-        ::signal(SIGINT, SIG_DFL);
-        ::execl(BRANDOVEL_CLI, BRANDOVEL_CLI, "analyse", "--player", "Tulvane", "--side", "left",
-                "-", static_cast<char*>(nullptr));
-        std::_Exit(98);
-    }
+    ConsoleEnfant analyse({"analyse", "--player", "Tulvane", "--side", "left", "-"}, entree);
+    ASSERT_TRUE(analyse.Lance());
     // Once a depth is out, the analysis is under way and listening.
-    for (int i = 0; i < 6000 && Lit(out).find("depth 1 ") == std::string::npos; ++i)
-        ::usleep(10'000);
-    ::kill(pid, SIGINT);
-    int statut = 0;
-    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
-    ASSERT_TRUE(WIFEXITED(statut)) << Lit(err);
-    EXPECT_EQ(WEXITSTATUS(statut), 130);
-    const std::vector<std::string> lignes = SansEnTete(Lit(out));
-    ASSERT_GE(lignes.size(), 2u) << Lit(out);
+    ASSERT_TRUE(analyse.Attendre("depth 1 ")) << analyse.Fin().err;
+    analyse.Signal(SIGINT);
+    const Sortie fin = analyse.Fin();
+    EXPECT_EQ(fin.code, 130) << fin.err;
+    const std::vector<std::string> lignes = SansEnTete(fin.out);
+    ASSERT_GE(lignes.size(), 2u) << fin.out;
     std::smatch m;
     const std::string& derniere = lignes[lignes.size() - 2];
     ASSERT_TRUE(std::regex_search(derniere, m, std::regex(" line ((man [0-9]+|ball [-0-9a-z]+))")))
@@ -625,29 +612,17 @@ TEST_F(Cli, SolveDansLeTempsAvecProgression) {
 // Ctrl-C ends the search with what it has shown so far, and the status of an interruption.
 TEST_F(Cli, SolveInterrompu) {
     const fs::path entree = Ecrit("depart.korv", Position(0));
-    const fs::path out = dossier / "solve-out", err = dossier / "solve-err";
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (!std::freopen(entree.c_str(), "r", stdin) || !std::freopen(out.c_str(), "w", stdout) ||
-            !std::freopen(err.c_str(), "w", stderr))
-            std::_Exit(99);
-        ::signal(SIGINT, SIG_DFL);
-        ::execl(BRANDOVEL_CLI, BRANDOVEL_CLI, "solve", "--side", "left", "--max-plies", "30",
-                "--progress", "-", static_cast<char*>(nullptr));
-        std::_Exit(98);
-    }
+    ConsoleEnfant solve({"solve", "--side", "left", "--max-plies", "30", "--progress", "-"},
+                        entree);
+    ASSERT_TRUE(solve.Lance());
     // Once it reports progress, the search is under way and listening.
-    for (int i = 0; i < 6000 && Lit(err).find("progress ") == std::string::npos; ++i)
-        ::usleep(10'000);
-    ::kill(pid, SIGINT);
-    int statut = 0;
-    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
-    ASSERT_TRUE(WIFEXITED(statut)) << Lit(err);
-    EXPECT_EQ(WEXITSTATUS(statut), 130);
+    ASSERT_TRUE(solve.Attendre("progress ", true)) << solve.Fin().err;
+    solve.Signal(SIGINT);
+    const Sortie fin = solve.Fin();
+    EXPECT_EQ(fin.code, 130) << fin.err;
     EXPECT_TRUE(std::regex_match(
-        Lit(out),
+        fin.out,
         std::regex(
             "chains human\nunknown after [0-9]+ nodes\nstopped interrupted searched [0-9]+\n")))
-        << Lit(out);
+        << fin.out;
 }

@@ -3,6 +3,8 @@
 // records that replay, bad input refused before any game.
 #include <gtest/gtest.h>
 
+#include "AidesCli.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,20 +16,6 @@
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Lit(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-struct Sortie {
-    int code;
-    std::string out, err;
-};
 
 class Arene : public testing::Test {
   protected:
@@ -56,10 +44,11 @@ class Arene : public testing::Test {
 const std::string MATCH = "match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 6";
 
 TEST_F(Arene, MatchPareilSurDeuxFilsEtEnTranches) {
+    // Its lines, summary and records as they have always been, byte for byte.
     const Sortie seul = Cli(MATCH + " --records " + Chemin("a.txt").string());
     ASSERT_EQ(seul.code, 0) << seul.err;
-    EXPECT_NE(seul.out.find("game 12 pair 6 Tulvane Dorvel result"), std::string::npos) << seul.out;
-    EXPECT_NE(seul.out.find("\npentanomial LL "), std::string::npos) << seul.out;
+    EXPECT_EQ(seul.out, Lit(Golden / "match-dorvel-tulvane.txt"));
+    EXPECT_EQ(Lit(Chemin("a.txt")), Lit(Golden / "records-dorvel-tulvane.txt"));
     const Sortie deux = Cli(MATCH + " --concurrency 2 --records " + Chemin("b.txt").string());
     ASSERT_EQ(deux.code, 0) << deux.err;
     EXPECT_EQ(deux.out, seul.out);
@@ -88,7 +77,7 @@ TEST_F(Arene, MatchPareilSurDeuxFilsEtEnTranches) {
     // Every record replays; the final positions follow, one per game.
     const Sortie rejeu = Cli("replay " + Chemin("a.txt").string());
     EXPECT_EQ(rejeu.code, 0) << rejeu.err;
-    EXPECT_NE(rejeu.out.find("record 12 Tulvane Dorvel result"), std::string::npos);
+    EXPECT_EQ(rejeu.out, Lit(Golden / "replay-dorvel-tulvane.txt"));
 }
 
 TEST_F(Arene, TranchesJoueesParGnuParallel) {
@@ -133,6 +122,12 @@ TEST_F(Arene, SprtSArreteAvantLaFin) {
     EXPECT_NE(un.out.find("sprt accepts H1 (elo 100.00) after "), std::string::npos) << un.out;
     EXPECT_EQ(un.out.find("game 24 "), std::string::npos) << "stopped before the 12th pair";
     EXPECT_EQ(Cli(sprt + " --concurrency 3").out, un.out);
+    // alpha and beta apart: the lower bound log(beta / (1 - alpha)), the upper
+    // log((1 - beta) / alpha).
+    const Sortie ab = Cli(sprt + " --alpha 0.01 --beta 0.2");
+    ASSERT_EQ(ab.code, 0) << ab.err;
+    EXPECT_NE(ab.out.find("sprt pair 1 llr "), std::string::npos) << ab.out;
+    EXPECT_NE(ab.out.find(" bounds -1.599 4.382\n"), std::string::npos) << ab.out;
 }
 
 TEST_F(Arene, EntreesRefuseesSansJouer) {
@@ -170,6 +165,8 @@ TEST_F(Arene, OuverturesEtEchelle) {
     const Sortie o = Cli("openings --count 3 --seed 4 --output " + Chemin("o.txt").string());
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(Cli("openings --count 3 --seed 4").out, Lit(Chemin("o.txt")));
+    EXPECT_EQ(Lit(Chemin("o.txt")), Lit(Golden / "openings-3-seed-4.txt"))
+        << "the same on every machine";
     // The file's first position serves `search`, the whole file `match`.
     EXPECT_EQ(Cli("search --player Simplet --side left " + Chemin("o.txt").string()).code, 0);
     const Sortie m =
@@ -181,6 +178,7 @@ TEST_F(Arene, OuverturesEtEchelle) {
     const Sortie e =
         Cli("ladder --openings " + Chemin("o.txt").string() + " Hurnavi Dorvel Simplet");
     ASSERT_EQ(e.code, 0) << e.err;
+    EXPECT_EQ(e.out, Lit(Golden / "ladder-hurnavi-dorvel-simplet.txt"));
     EXPECT_NE(e.out.find("game 18 "), std::string::npos) << "3 pairings of 3 pairs";
     EXPECT_NE(e.out.find("mean of the finite ratings at 0"), std::string::npos) << e.out;
     // Best first: the ratings printed go down.
@@ -234,6 +232,161 @@ TEST_F(Arene, Maitre) {
         SCOPED_TRACE(refus);
         EXPECT_EQ(Cli(refus).code, 2);
     }
+}
+
+// A match killed while writing its records leaves whole records and perhaps one cut: resumed,
+// it plays only the pairs not complete and prints what the uninterrupted run printed, its
+// records file the same byte for byte.
+TEST_F(Arene, MatchReprisApresUnArret) {
+    const std::string entier = Chemin("entier.txt").string();
+    const Sortie ref = Cli(MATCH + " --records " + entier);
+    ASSERT_EQ(ref.code, 0) << ref.err;
+    const std::string texte = Lit(entier);
+    // Where records begin: the kill may come at any byte.
+    std::vector<std::size_t> debuts{0};
+    for (std::size_t i = 0; (i = texte.find("\n\ngame ", i)) != std::string::npos; ++i)
+        debuts.push_back(i + 2);
+    ASSERT_EQ(debuts.size(), 12u);
+    const struct {
+        const char* nom;
+        std::size_t taille; // bytes left by the kill
+        const char* fils;
+    } cas[] = {
+        {"nothing written yet", 0, "1"},
+        {"in the first record's header", debuts[0] + 9, "1"},
+        {"after two whole records", debuts[2] - 1, "1"},
+        {"after three, the third pair begun", debuts[3] - 1, "2"},
+        {"in a position", debuts[4] + 300, "1"},
+        {"in the middle of a move's line", texte.rfind("\nball ", debuts[7]) + 8, "3"},
+        {"after the blank line before a record", debuts[6], "1"},
+        {"every record whole", texte.size(), "2"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string coupe = Chemin("coupe.txt").string();
+        std::ofstream(coupe, std::ios::binary) << texte.substr(0, c.taille);
+        const Sortie r =
+            Cli(MATCH + " --concurrency " + c.fils + " --records " + coupe + " --resume");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, ref.out);
+        EXPECT_EQ(Lit(coupe), texte);
+    }
+    // No file yet: the whole match, as without --resume.
+    const Sortie neuf = Cli(MATCH + " --records " + Chemin("neuf.txt").string() + " --resume");
+    ASSERT_EQ(neuf.code, 0) << neuf.err;
+    EXPECT_EQ(neuf.out, ref.out);
+    EXPECT_EQ(Lit(Chemin("neuf.txt")), texte);
+}
+
+// A match killed for real while it plays (SIGKILL, as a job's time limit does) resumes to the
+// output and records of the uninterrupted run.
+TEST_F(Arene, MatchTueRepris) {
+    ::setenv("SOURCE_DATE_EPOCH", "1797206400", 1); // the records' date, as Shell gives it
+    // Long enough that its lines overflow the pipe the test stops reading: it cannot end first.
+    const std::string long_ = "match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 80";
+    const Sortie entier = Cli(long_ + " --records " + Chemin("entier.txt").string());
+    ASSERT_EQ(entier.code, 0) << entier.err;
+    ASSERT_GT(entier.out.size(), 2 * 4096u);
+    const std::string r = Chemin("r.txt").string();
+    {
+        std::vector<std::string> arguments;
+        std::istringstream mots(long_ + " --records " + r);
+        for (std::string m; mots >> m;)
+            arguments.push_back(m);
+        std::ofstream(Chemin("rien"));
+        ConsoleEnfant match(arguments, Chemin("rien"));
+        ASSERT_TRUE(match.Lance());
+        // The fifth game's line is printed once its record is written: the kill comes after.
+        ASSERT_TRUE(match.Attendre("\ngame 5 ")) << match.Fin().err;
+        match.Signal(SIGKILL);
+        const Sortie tue = match.Fin();
+        EXPECT_EQ(tue.code, 128 + SIGKILL);
+    }
+    EXPECT_LT(Lit(r).size(), Lit(Chemin("entier.txt")).size()) << "killed before its end";
+    const Sortie repris = Cli(long_ + " --records " + r + " --resume");
+    ASSERT_EQ(repris.code, 0) << repris.err;
+    EXPECT_EQ(repris.out, entier.out);
+    EXPECT_EQ(Lit(r), Lit(Chemin("entier.txt")));
+}
+
+// A records file that is not this match's is refused before any game, and left as it was.
+TEST_F(Arene, RepriseRefuseLesRecordsDUnAutreMatch) {
+    const std::string r = Chemin("r.txt").string();
+    ASSERT_EQ(Cli(MATCH + " --records " + r).code, 0);
+    std::string milieu = Lit(r);
+    milieu.replace(milieu.find("\nleft ", 1000), 6, "\nlfet ");
+    std::ofstream(Chemin("abime.txt"), std::ios::binary) << milieu;
+    const struct {
+        std::string arguments;
+        int code;
+        const char* message;
+    } cas[] = {
+        {"match --first Dorvel --second Gusmir --count 5 --seed 9 --pairs 6 --records R", 2,
+         "not the records of this match: record 1 is game 1 Dorvel Tulvane, where this match "
+         "plays game 1 Dorvel Gusmir"},
+        {"match --first Tulvane --second Dorvel --count 5 --seed 9 --pairs 6 --records R", 2,
+         "where this match plays game 1 Tulvane Dorvel"},
+        {"match --first Dorvel --second Tulvane --count 5 --seed 8 --pairs 6 --records R", 2,
+         "from another opening"},
+        {"match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 4 --records R", 2,
+         "more games than this match plays"},
+        {"match --first Dorvel --second Tulvane --count 5 --seed 9 --pairs 6 --shard 2/2 "
+         "--records R",
+         2, "where this match plays game 3"},
+        {MATCH + " --records " + Chemin("abime.txt").string(), 1, "unknown header line 'lfet"},
+        {MATCH, 2, "--resume reads the records of --records FILE"},
+        {MATCH + " --records -", 2, "--resume reads the records of --records FILE"},
+        {"match --merge R", 2, "--merge takes only record files"},
+    };
+    for (const auto& c : cas) {
+        std::string arguments = c.arguments;
+        if (const std::size_t i = arguments.find(" R");
+            i != std::string::npos && i + 2 == arguments.size())
+            arguments.replace(i + 1, 1, r);
+        else if (const std::size_t j = arguments.find(" R "); j != std::string::npos)
+            arguments.replace(j + 1, 1, r);
+        SCOPED_TRACE(arguments);
+        const std::string avant = Lit(r);
+        const Sortie s = Cli(arguments + " --resume");
+        EXPECT_EQ(s.code, c.code);
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+        EXPECT_EQ(Lit(r), avant) << "the file is left as it was";
+    }
+}
+
+// Records are read as a stream with a bound on a line: a device or a binary file is refused at
+// its first line, named; standard input is "-".
+TEST_F(Arene, EnregistrementsLusEnFlux) {
+    const std::string r = Chemin("r.txt").string();
+    const Sortie m = Cli(MATCH + " --records " + r);
+    ASSERT_EQ(m.code, 0) << m.err;
+    std::ofstream(Chemin("long.txt"), std::ios::binary) << std::string(5000, 'x');
+    std::ofstream(Chemin("nul.txt"), std::ios::binary) << Lit(r).substr(0, 40) << '\0' << "\n";
+    const struct {
+        std::string arguments;
+        const char* message;
+    } cas[] = {
+        {"replay /dev/zero", "replay: /dev/zero: record 1, line 1: a NUL byte"},
+        {"match --merge /dev/zero", "match: /dev/zero: record 1, line 1: a NUL byte"},
+        {"replay " + Chemin("nul.txt").string(), "nul.txt: record 1, line 4: a NUL byte"},
+        {"replay " + Chemin("long.txt").string(),
+         "long.txt: record 1, line 1: a line longer than 4096 bytes"},
+        {"replay - < /dev/zero", "replay: -: record 1, line 1: a NUL byte"},
+        {"match --merge " + r + " - < " + Chemin("long.txt").string(),
+         "match: -: record 1, line 1: a line longer"},
+        {"replay " + Chemin("absent.txt").string(), "absent.txt: No such file or directory"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arguments);
+        const Sortie s = Cli(c.arguments);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    const Sortie fichier = Cli("replay " + r);
+    ASSERT_EQ(fichier.code, 0) << fichier.err;
+    EXPECT_EQ(Cli("replay - < " + r).out, fichier.out);
+    EXPECT_EQ(Shell("cat " + r + " | CLI match --merge -").out, m.out);
 }
 
 } // namespace

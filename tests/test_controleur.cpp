@@ -399,7 +399,7 @@ TEST_F(Controleur, Transitions) {
         EXPECT_EQ((Drapeaux{p.enCours, p.modeSaut, p.sautEffectue}), t.apres);
         const auto pas = std::count(t.appels.begin(), t.appels.end(), "temps") -
                          (t.entree.type == Entree::Nouvelle ? 1 : 0);
-        EXPECT_EQ(p.pendule.trait, pas % 2 ? 3 - trait : trait) << pas << " clock steps";
+        EXPECT_EQ(p.pendule.trait, pas % 2 ? Adversaire(trait) : trait) << pas << " clock steps";
         if (t.cellule.first >= 0) {
             EXPECT_EQ(EtatCase(p.position, t.cellule.first), t.cellule.second);
         }

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 
 using essai::Et;
 using essai::Fenetre;
+namespace fs = std::filesystem;
 
 // Every control and menu entry by its object name, caption and place: the names are how the
 // game and its tests know them.
@@ -98,7 +101,7 @@ TEST_F(Fenetre, ControlesEtMenus) {
         "Conseil1=Conseil,\n"
         "Parties1 Parties: OuvrirUnePartie1=Ouvrir une partie, EnregistrerLaPartie1=Enregistrer "
         "la partie, PremierCoup1=Premier coup, CoupPrecedent1=Coup precedent, "
-        "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup,\n"
+        "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup, ArreterPartie1=Arreter la partie,\n"
         "Maitre1 Maitre: MaitreGauche1=Maitre joue a gauche, MaitreDroite1=Maitre joue a "
         "droite, =, MaitreUneSeconde1=1 seconde par coup, MaitreTroisSecondes1=3 secondes par "
         "coup, MaitreDixSecondes1=10 secondes par coup,\n"
@@ -362,4 +365,20 @@ TEST_F(Fenetre, RaccourcisCommuns) {
     ASSERT_TRUE(f->isVisible());
     QTest::keyClick(f.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(f->isVisible()) << "Ctrl+Q closes the window";
+}
+
+// The README's pictures show the menu bar written beside them, in docs/menus.txt: a change to
+// the window's menus fails here until the pictures are taken again (scripts/captures).
+TEST_F(Fenetre, MenusDesCaptures) {
+    std::istringstream lignes(essai::Lit(fs::path(BRANDOVEL_SOURCES) / "docs" / "menus.txt"));
+    std::vector<std::string> ecrits;
+    for (std::string l; std::getline(lignes, l);)
+        ecrits.push_back(l);
+    std::vector<std::string> fenetre;
+    for (QAction* m : Controle<QMenuBar>("MainMenu1").actions())
+        fenetre.push_back(m->text().toStdString());
+    EXPECT_EQ(fenetre, ecrits);
+    for (const char* image :
+         {"brandovel.png", "brandovel-echelle-1.png", "brandovel-echelle-2.png"})
+        EXPECT_TRUE(fs::exists(fs::path(BRANDOVEL_SOURCES) / "docs" / image)) << image;
 }

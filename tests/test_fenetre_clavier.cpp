@@ -137,3 +137,30 @@ TEST_F(Fenetre, RaccourcisDocumentes) {
             }
     EXPECT_GT(touches, 10);
 }
+
+// A click on a button leaves the keys with the board: an arrow then moves the board's cursor,
+// not the focus to another button, and Space plays there instead of pressing that button.
+TEST_F(Clavier, UnClicSurUnBoutonLaisseLesTouchesAuDamier) {
+    Clique(XY(5, 5));
+    const Damier avant = Jeu().position;
+    for (const char* nom : {"LancerPartie", "Nouveau"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(Bouton(nom).focusPolicy(), Qt::TabFocus);
+        // "Lancer la Partie" does nothing with a human on the left; "Nouvelle Partie" starts
+        // again, which the next case makes up.
+        if (std::string(nom) == "Nouveau") {
+            Appuie(nom);
+            Clique(XY(5, 5));
+        } else {
+            Appuie(nom);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &Image("ImageGoban"));
+    }
+    EXPECT_EQ(Jeu().position, avant);
+    Touches({Qt::Key_Up, Qt::Key_Space});
+    EXPECT_EQ(EtatCase(Jeu().position, XY(5, 4)), Pierre) << "a man where the cursor stood";
+    EXPECT_EQ(EtatCase(Jeu().position, XY(5, 5)), Pierre) << "the game goes on";
+    // Tab still reaches the buttons.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+}

@@ -13,6 +13,7 @@
 #include "Conseil.h"
 #include "CoupsSolveur.h"
 #include "FenetreEssai.h"
+#include "Maitre.h"
 #include "PartieMachines.h"
 #include "Version.h"
 
@@ -39,10 +40,12 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     EXPECT_TRUE(Jeu().enCours);
     EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
 
-    // "Nouvelle Partie" and "Ouvrir Position" forget the moves before them.
+    // "Nouvelle Partie" and "Ouvrir Position" start the take-back list afresh: what Ctrl+Z
+    // gives back from there is the whole game they replaced (Parties.UnePartieRemplaceeRevient).
     Clique(300);
+    const Damier joue = Jeu().position;
     Appuie("Nouveau");
-    EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
+    EXPECT_TRUE(Acces().Historique().Vide());
     Clique(300);
     const fs::path fichier =
         fs::temp_directory_path() / ("brandovel-annuler-" + std::to_string(::getpid()) + ".korv");
@@ -51,11 +54,18 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     Action("OuvrirPosition1").trigger();
     fs::remove(fichier);
     EXPECT_EQ(Jeu().position, Position(100, {5}));
+    EXPECT_TRUE(Acces().Historique().Vide());
+    // The second game comes back, its move can be taken back, and the first game, which it
+    // replaced, is gone.
+    Action("AnnulerCoup1").trigger();
+    EXPECT_EQ(Jeu().position, joue);
+    Action("AnnulerCoup1").trigger();
+    EXPECT_EQ(Jeu().position, Position(180));
     EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
 }
 
-// Ctrl+Shift+Z and Ctrl+Y play again what Ctrl+Z took back: the board pixel for pixel and the
-// values shown with it; a new move drops them.
+// Ctrl+Shift+Z and Ctrl+Y play again what Ctrl+Z took back: the board pixel for pixel, the
+// reply's dot included, and the values shown with it; a new move drops them.
 TEST_F(Fenetre, RefaireLeCoup) {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -64,10 +74,12 @@ TEST_F(Fenetre, RefaireLeCoup) {
     Clique(300);
     Clique(301);
     const Damier joue = Jeu().position;
-    // The position as it is drawn again: the reply's dot goes, as with a take-back.
-    f->DessinerDamier();
-    f->AfficherPlateau();
     const Images apres(*f);
+    // The reply's dot: black on a new man, white on the ball.
+    const CoupNote& reponse = Acces().Historique().Coups().back().coup;
+    const int32_t m = reponse.pose >= 0 ? reponse.pose : reponse.chemin.back();
+    ASSERT_EQ(Ecran(SpriteX(m) + 11, SpriteY(m) + 11),
+              reponse.pose >= 0 ? 0xFF000000u : 0xFFFFFFFFu);
     const QString valeur = Texte("EvalDroite");
     for (const QKeyCombination refaire :
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeyCombination(Qt::CTRL | Qt::Key_Y)}) {
@@ -128,7 +140,7 @@ TEST_F(Fenetre, AnnulerUneSuiteDeSautsEtUneVictoire) {
         EXPECT_EQ(Ecran(SpriteX(180) + 11, SpriteY(180) + 12), 0xFFFFFFFFu) << "triangle";
         const int32_t saut = c.clics[1];
         EXPECT_EQ(Ecran(SpriteX(saut) + 11, SpriteY(saut) + 11), 0xFFFFFFFFu) << "dot";
-        EXPECT_FALSE(Action("AnnulerCoup1").isEnabled());
+        EXPECT_TRUE(Acces().Historique().Vide()) << "nothing more of this game";
         // The jump can be made again.
         Clique(saut);
         EXPECT_EQ(CaseBalle(Jeu().position), saut);
@@ -176,12 +188,15 @@ TEST_F(Fenetre, Conseil) {
         ASSERT_EQ(anneaux.size(), 1u);
         const int32_t m = anneaux.front();
         if (c.gain >= 0) {
-            EXPECT_EQ(m, c.gain);
+            // A jump: the ring on the ball, the click to make first; the goal numbered 1.
+            EXPECT_EQ(m, CaseBalle(c.position));
+            const Bitmap& but = Image(c.gain == BUT_GAUCHE ? "ButGauche" : "ButDroit").Contenu();
+            EXPECT_EQ(but.Pixel(11 + 5, 11), CouleurConseil);
         } else {
-            int32_t sauts[CAPACITE_DESTINATIONS]{};
-            SautsPossibles(c.position, CaseBalle(c.position), sauts);
-            const bool saut = std::find(sauts + 1, sauts + 1 + sauts[0], m) != sauts + 1 + sauts[0];
-            EXPECT_TRUE(saut || (m < CASES_MAX && EtatCase(c.position, m) == Vide)) << m;
+            // A man on an empty intersection, or the ball, where a chain begins.
+            EXPECT_TRUE(m == CaseBalle(c.position) ||
+                        (m < CASES_MAX && EtatCase(c.position, m) == Vide))
+                << m;
         }
         EXPECT_FALSE(Images(*f) == avant);
         EXPECT_TRUE(Etat().startsWith("Conseil de Maitre"));
@@ -382,4 +397,137 @@ TEST_F(Fenetre, MaitreDansSonMenu) {
     Action("MaitreGauche1").trigger(); // off again: a human plays there
     EXPECT_EQ(Jeu().joueurGauche, Humain);
     EXPECT_TRUE(Action("Humain1").isChecked());
+}
+
+// Maitre's time a move against a human is the time chosen, however long the human has thought
+// (the clock Maitre's side carries then holds that thinking too); between computers a move
+// takes at most a fifteenth of what is left on its side's clock. Maitre plays the window's
+// request on a clock that moves a millisecond at each reading.
+TEST_F(Fenetre, TempsDeMaitreContreUnHumain) {
+    Action("MaitreDroite1").trigger();
+    Action("MaitreDixSecondes1").trigger();
+    const struct {
+        const char* nom;
+        int32_t gauche;
+        double reste;   // what the request says is left on the right clock
+        double minimum; // the move's seconds on the fake clock, at least
+        double maximum; // and at most
+    } cas[] = {
+        {"against a human", Humain, 0, 5, 11},
+        {"against a computer", Introspect, 30, 1, 2.2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EntreeJoueur(CoteGauche, c.gauche).trigger();
+        Jeu().pendule.droite.minutes = 4; // 4:30 on the right clock
+        Jeu().pendule.droite.secondes = 30;
+        Met(Position(180, {181}));
+        const Requete r = DemandeCoup(Jeu(), CoteDroit);
+        EXPECT_EQ(r.type, TypeMaitre);
+        EXPECT_EQ(r.maitre.secondes, 10);
+        EXPECT_EQ(r.reste, c.reste);
+
+        auto t = std::make_shared<Instant>();
+        const Instant debut = *t;
+        Maitre maitre([t] { return *t += std::chrono::milliseconds(1); });
+        maitre.Jouer(r.position, CoteDroit, r.maitre, nullptr, r.reste);
+        const double secondes = std::chrono::duration<double>(*t - debut).count();
+        EXPECT_GE(secondes, c.minimum);
+        EXPECT_LE(secondes, c.maximum);
+    }
+}
+
+namespace {
+
+// The ring, or a landing's numbered disc, on cell or goal m as the board shows it.
+bool Anneau(const Bitmap& image, int cx, int cy) {
+    return image.Pixel(cx + 9, cy) == CouleurConseil && image.Pixel(cx, cy - 9) == CouleurConseil;
+}
+bool Pastille(const Bitmap& image, int cx, int cy) {
+    return image.Pixel(cx + 5, cy) == CouleurConseil && image.Pixel(cx - 5, cy) == CouleurConseil;
+}
+
+// Four jumps along row 10 to column 19: the one winning move.
+const Damier ChaineDeQuatre = Position(180, {181, 183, 185, 187, 188});
+const std::vector<int32_t> CheminDeQuatre{180, 182, 184, 186, 189};
+
+} // namespace
+
+// A hint for a chain shows what to click first (the ring on the ball), then the path (its
+// landings numbered), and the status bar names the whole chain. After each click of the chain
+// the ring goes on to the next landing.
+TEST_F(Fenetre, ConseilDUneChaine) {
+    Jeu().joueurDroit = Humain;
+    Met(ChaineDeQuatre);
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_EQ(Etat().toStdString(), "Conseil de Maitre pour le joueur gauche : la balle en "
+                                    "colonne 19, ligne 10 en 4 sauts : balle "
+                                    "180-182-184-186-189, gain immediat");
+    const auto centre = [](int32_t c) { return QPoint(SpriteX(c) + 11, SpriteY(c) + 11); };
+    for (std::size_t prochain = 0; prochain < CheminDeQuatre.size(); ++prochain) {
+        SCOPED_TRACE(prochain);
+        const Bitmap& plateau = Image("ImageGoban").Contenu();
+        for (std::size_t k = 0; k < CheminDeQuatre.size(); ++k) {
+            const QPoint p = centre(CheminDeQuatre[k]);
+            EXPECT_EQ(Anneau(plateau, p.x(), p.y()), k == prochain) << k;
+            EXPECT_EQ(Pastille(plateau, p.x(), p.y()), k >= std::max<std::size_t>(prochain, 1))
+                << k;
+        }
+        EXPECT_TRUE(Etat().endsWith("balle 180-182-184-186-189, gain immediat"));
+        messages.clear();
+        Clique(CheminDeQuatre[prochain]);
+        EXPECT_EQ(CaseBalle(Jeu().position), CheminDeQuatre[prochain]);
+        EXPECT_TRUE(Jeu().modeSaut || prochain + 1 == CheminDeQuatre.size());
+    }
+    EXPECT_FALSE(Jeu().enCours);
+    EXPECT_EQ(messages, std::vector<std::string>{"Le joueur gauche a gagne!"});
+}
+
+// A click on any of the hint's marks plays the chain up to there, never a man: on the last
+// landing, the whole chain.
+TEST_F(Fenetre, ConseilUnClicSurSesMarquesSuitLaChaine) {
+    Jeu().joueurDroit = Humain;
+    for (std::size_t k = 1; k < CheminDeQuatre.size(); ++k) {
+        const int32_t c = CheminDeQuatre[k];
+        SCOPED_TRACE(c);
+        Appuie("Nouveau");
+        Met(ChaineDeQuatre);
+        Action("Conseil1").trigger();
+        Attend();
+        Clique(c);
+        EXPECT_EQ(CaseBalle(Jeu().position), c);
+        EXPECT_EQ(Jeu().enCours, k + 1 < CheminDeQuatre.size());
+        // The men jumped over, all on row 10 left of c, go; no man comes.
+        for (int32_t i = 0; i < NombreCases; ++i)
+            EXPECT_EQ(EtatCase(Jeu().position, i) == Pierre,
+                      EtatCase(ChaineDeQuatre, i) == Pierre && i > c)
+                << i;
+        if (k + 1 < CheminDeQuatre.size()) {
+            // The rest of the chain is still shown, its next landing ringed.
+            const int32_t suite = CheminDeQuatre[k + 1];
+            EXPECT_TRUE(
+                Anneau(Image("ImageGoban").Contenu(), SpriteX(suite) + 11, SpriteY(suite) + 11));
+        }
+    }
+    // Off the chain, a click is a click: the hint goes and the man is placed.
+    Appuie("Nouveau");
+    Met(ChaineDeQuatre);
+    Action("Conseil1").trigger();
+    Attend();
+    Clique(5);
+    EXPECT_EQ(EtatCase(Jeu().position, 5), Pierre);
+    EXPECT_FALSE(Acces().Vue().ConseilAffiche());
+}
+
+// Where every move loses, the hint says so rather than look like a good move.
+TEST_F(Fenetre, ConseilQuandToutPerd) {
+    Jeu().joueurDroit = Humain;
+    // The ball on column 3 before three men of column 2: whatever the left side plays, a jump
+    // lands on column 1 or goes into the left goal.
+    Met(Position(XY(3, 10), {XY(2, 9), XY(2, 10), XY(2, 11)}));
+    Action("Conseil1").trigger();
+    Attend();
+    EXPECT_TRUE(Etat().contains(", toutes les reponses perdent")) << Etat().toStdString();
+    EXPECT_FALSE(Etat().contains("gain")) << Etat().toStdString();
 }

@@ -7,12 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "FenetreEssai.h"
 
 using essai::Attendre;
 using essai::Fenetre;
+using essai::Lit;
+namespace fs = std::filesystem;
 namespace fs = std::filesystem;
 
 namespace {
@@ -144,4 +147,78 @@ TEST_F(Fenetre, QuitterFermeLaFenetre) {
     EXPECT_EQ(fermetures.n, 2);
     EXPECT_FALSE(f->isVisible());
     f->removeEventFilter(&fermetures);
+}
+
+// A game between computers is stopped by Escape or by "Arreter la partie", the window open: the
+// position stays on the board and the game goes on from there, played or saved.
+TEST_F(Fenetre, ArreterUnePartieEntreMachines) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    const essai::DossierTemporaire dossier("brandovel-ui-arret");
+    const struct {
+        const char* nom;
+        std::function<void()> arreter;
+    } cas[] = {
+        {"Escape", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"the menu entry", [&] { Action("ArreterPartie1").trigger(); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EntreeJoueur(CoteGauche, Hurnavi).trigger();
+        EntreeJoueur(CoteDroit, Hurnavi).trigger();
+        Appuie("Nouveau");
+        EXPECT_FALSE(Action("ArreterPartie1").isEnabled()) << "no game between computers runs";
+        loquet->Armer(3); // three moves played, the fourth search held
+        QTest::mouseClick(&Bouton("LancerPartie"), Qt::LeftButton);
+        ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
+        EXPECT_TRUE(Action("ArreterPartie1").isEnabled());
+        const Damier pendant = Jeu().position;
+
+        c.arreter();
+        EXPECT_FALSE(Occupe());
+        ASSERT_TRUE(Attendre([&] { return !loquet->tenue; })) << "the held search was cancelled";
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(Jeu().enCours) << "stopped, not finished";
+        EXPECT_EQ(Jeu().position, pendant);
+        EXPECT_EQ(Etat(), "Partie arretee apres 3 coups");
+        EXPECT_FALSE(Action("ArreterPartie1").isEnabled());
+
+        // Saved, it is a game of three moves not over yet.
+        const fs::path fichier = dossier.chemin / "arretee.partie";
+        reponseDialogue = QString::fromStdString(fichier.string());
+        Action("EnregistrerLaPartie1").trigger();
+        const std::string texte = Lit(fichier);
+        EXPECT_NE(texte.find("result 0 unfinished"), std::string::npos) << texte;
+        EXPECT_EQ(Acces().Historique().Coups().size(), 3u);
+        // And played on: a man, and the right side's reply.
+        loquet->Relacher();
+        int32_t libre = 0;
+        while (EtatCase(Jeu().position, libre) != Vide)
+            ++libre;
+        Clique(libre);
+        EXPECT_EQ(EtatCase(Jeu().position, libre), Pierre);
+        EXPECT_EQ(Acces().Historique().Coups().size(), 5u);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// The tournament stays as it is: Escape does not stop it, nor is the entry offered; its stop is
+// the close.
+TEST_F(Fenetre, ArreterNeTouchePasAuTournoi) {
+    const essai::DossierTemporaire dossier("brandovel-ui-arret-tournoi");
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    const essai::DossierCourant ici(dossier.chemin);
+    loquet->Armer(5);
+    Action("ActiverTournoi1").trigger();
+    ASSERT_TRUE(Attendre([&] { return loquet->tenue.load(); }));
+    EXPECT_FALSE(Action("ArreterPartie1").isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Occupe());
+    EXPECT_TRUE(loquet->tenue.load());
+    f->close();
+    EXPECT_FALSE(Occupe());
+    ASSERT_TRUE(Attendre([&] { return !loquet->tenue; }));
 }

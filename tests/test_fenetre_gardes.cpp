@@ -76,8 +76,8 @@ TEST_F(Fenetre, ConseilPartieTerminee) {
 }
 
 // What a run leaves in the status bar (a hint, a game's result) goes with the next action: a
-// click that starts no run, or a reply, which shows nothing of its own at its end. A computer
-// game's result is its own run's alone: a later reply that wins says nothing.
+// click that starts no run, or a reply, which shows only its own move at its end. A computer
+// game's result is its own run's alone: a later reply that wins names only its move.
 TEST_F(Fenetre, BilanEffaceParLActionSuivante) {
     EntreeJoueur(CoteDroit, Hurnavi).trigger();
     Met(Position(180, {181}));
@@ -92,7 +92,7 @@ TEST_F(Fenetre, BilanEffaceParLActionSuivante) {
     Attend();
     ASSERT_TRUE(Etat().startsWith("Conseil de Maitre")) << Etat().toStdString();
     Clique(300); // a man, and the reply
-    EXPECT_TRUE(Etat().isEmpty()) << Etat().toStdString();
+    EXPECT_TRUE(Etat().startsWith("Hurnavi : pion ")) << Etat().toStdString();
 
     EntreeJoueur(CoteGauche, Gusmir).trigger();
     Appuie("Nouveau");
@@ -108,5 +108,5 @@ TEST_F(Fenetre, BilanEffaceParLActionSuivante) {
     Clique(300); // the reply jumps into the left goal
     ASSERT_FALSE(Jeu().enCours);
     EXPECT_EQ(messages, std::vector<std::string>{"Le joueur droit a gagne!"});
-    EXPECT_TRUE(Etat().isEmpty()) << Etat().toStdString();
+    EXPECT_EQ(Etat().toStdString(), "Hurnavi : balle 180-but-gauche (dans le but gauche)");
 }

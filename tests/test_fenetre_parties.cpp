@@ -189,3 +189,45 @@ TEST_F(Parties, PartieEntreMachinesEnregistree) {
     Touche(Qt::Key_Left);
     EXPECT_TRUE(Jeu().enCours);
 }
+
+// What puts another game in place of the one shown keeps it: Ctrl+Z, once the new game has
+// nothing to take back, brings the whole game back, its moves to take back and its record.
+TEST_F(Parties, UnePartieRemplaceeRevient) {
+    Clique(5);
+    const fs::path autre = Enregistre("autre.partie");
+    const fs::path position = dossier.chemin / "autre.korv";
+    ASSERT_EQ(EcritDamierNom(Position(100, {7}), position.c_str()), 1);
+    const struct {
+        const char* nom;
+        std::function<void()> remplacer;
+    } cas[] = {
+        {"the button Nouvelle Partie", [&] { Appuie("Nouveau"); }},
+        {"Ctrl+N", [&] { Touche(Qt::Key_N); }},
+        {"Ouvrir Position",
+         [&] {
+             reponseDialogue = QString::fromStdString(position.string());
+             Action("OuvrirPosition1").trigger();
+         }},
+        {"Ouvrir une partie", [&] { Ouvre(autre); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Appuie("Nouveau");
+        Clique(300);
+        Clique(301);
+        const Damier joue = Jeu().position;
+        const std::vector<CoupJoue> coups = Coups();
+        ASSERT_EQ(coups.size(), 4u);
+        c.remplacer();
+        ASSERT_NE(Jeu().position, joue);
+        EXPECT_TRUE(Action("AnnulerCoup1").isEnabled());
+        Touche(Qt::Key_Z);
+        EXPECT_EQ(Jeu().position, joue);
+        EXPECT_EQ(Coups().size(), coups.size());
+        EXPECT_EQ(Etat(), "Partie precedente reprise");
+        EXPECT_TRUE(Jeu().enCours);
+        // And its moves are taken back as before.
+        Touche(Qt::Key_Z);
+        EXPECT_EQ(Jeu().position, coups[1].apres.position);
+    }
+}

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CoupsNotes.h"
 #include "FenetreEssai.h"
 
 using essai::Attendre;
@@ -59,7 +61,7 @@ TEST_F(Fenetre, PendantLaReponsePeintureOuiClicsNon) {
     EXPECT_EQ(EtatCase(Jeu().position, 0), Vide) << "nor after the reply";
     EXPECT_NE(Jeu().position, avant);
     EXPECT_EQ(Jeu().pendule.trait, 1) << "one human move and one reply: the left side is to move";
-    EXPECT_TRUE(Etat().isEmpty());
+    EXPECT_TRUE(Etat().startsWith("Introspect : ")) << "the reply, named";
     Image("ImageGoban").removeEventFilter(&peintures);
 }
 
@@ -184,8 +186,7 @@ TEST_F(Fenetre, BilanDUnePartieEntreMachines) {
                       (raison == "ball" ? "balle au but" : "au temps") + ", " + coups + " coups";
         EXPECT_EQ(Etat().toStdString(), attendu);
         EXPECT_TRUE(messages.empty());
-        EXPECT_FALSE(Action("AnnulerCoup1").isEnabled())
-            << "the computers' moves are not taken back";
+        EXPECT_TRUE(Acces().Historique().Vide()) << "the computers' moves are not taken back";
     }
     Appuie("Nouveau");
     EXPECT_TRUE(Etat().isEmpty());
@@ -243,4 +244,42 @@ TEST_F(Fenetre, AnnulerRendLesEvaluations) {
     Action("AnnulerCoup1").trigger();
     EXPECT_EQ(Texte("EvalDroite"), "12345");
     EXPECT_EQ(Jeu().evaluationDroite, 12345);
+}
+
+// The computer's reply is named in the status bar once played (its cells as the records number
+// them, and where it ends), beside the marks the board gives it, which stay as they are; the next
+// action takes the name away.
+TEST_F(Fenetre, LaReponseEstNommee) {
+    const struct {
+        const char* nom;
+        Damier position;
+        int32_t clic;
+        const char* attendu;
+    } cas[] = {
+        {"a man", Position(180), 300, "Introspect : pion "},
+        {"a chain into the left goal", Position(180, {171, 172, 173, 174, 175, 176, 177, 178, 179}),
+         5, "Introspect : balle 180-but-gauche (dans le but gauche)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Appuie("Nouveau");
+        Met(c.position);
+        Damier pose = c.position;
+        PoserPierre(pose, c.clic);
+        Clique(c.clic);
+        const std::optional<CoupNote> reponse = CoupEntre(pose, Jeu().position);
+        ASSERT_TRUE(reponse.has_value());
+        const std::string etat = Etat().toStdString();
+        EXPECT_EQ(etat.rfind(c.attendu, 0), 0u) << etat;
+        if (reponse->pose >= 0) {
+            const std::string lieu = "pion " + std::to_string(reponse->pose) + " (colonne " +
+                                     std::to_string(Colonne[reponse->pose]) + ", ligne " +
+                                     std::to_string(Ligne[reponse->pose]) + ")";
+            EXPECT_NE(etat.find(lieu), std::string::npos) << etat;
+            // The reply's dot, unchanged: dark on the new man.
+            EXPECT_EQ(Ecran(SpriteX(reponse->pose) + 11, SpriteY(reponse->pose) + 11), 0xFF000000u);
+        }
+    }
+    QTest::mouseClick(&Image("ImageGoban"), Qt::LeftButton, {}, QPoint(477, 477));
+    EXPECT_TRUE(Etat().isEmpty());
 }

@@ -504,3 +504,89 @@ TEST(Conseil, LeMeilleurDuTournoi) {
         EXPECT_EQ(CoteConseille(p), c.conseille) << c.gauche << " " << c.droit << " " << c.trait;
     }
 }
+
+// A new move after a take-back is another line of play: what was taken back can no longer be
+// played again, between two humans (no computer reply to clear it) as against a computer.
+TEST_F(Historique, UnNouveauCoupApresUneRepriseOublieLAutreLigne) {
+    for (const int32_t droit : {Humain, Hurnavi}) {
+        SCOPED_TRACE(NomsJoueurs[droit]);
+        p = Partie{};
+        h = HistoriquePartie{};
+        etats.clear();
+        Demarre(droit, Position(180));
+        Joue(Clic(300));
+        Joue(Clic(301));
+        ASSERT_TRUE(h.Annuler(p));
+        ASSERT_TRUE(h.PeutRefaire());
+        Joue(Clic(302));
+        const EtatPartie apres = Capturer(p);
+        EXPECT_FALSE(h.PeutRefaire());
+        EXPECT_FALSE(h.Refaire(p));
+        EXPECT_TRUE(Capturer(p) == apres) << "the other line does not come back";
+        EXPECT_EQ(EtatCase(p.position, 301), ::Vide);
+    }
+}
+
+// Where the window lets a side's turn go by (a man placed while the ball is selected gets no
+// reply), the record holds a pass for the other side, so each later move keeps its side.
+TEST_F(Historique, UnTourPasseEstEcritPass) {
+    Demarre(Hurnavi, Position(180, Echelle));
+    h.Commencer(p);
+    Joue(Clic(180)); // the ball selected
+    Joue(Clic(5));   // a man placed meanwhile: no reply
+    ASSERT_EQ(h.Coups().size(), 1u) << "the computer did not move";
+    Joue(Clic(6)); // the left again
+    const Enregistrement e = h.Feuille(p, "2026-12-16");
+    ASSERT_GE(e.liste.size(), 3u) << TexteEnregistrement(e);
+    EXPECT_EQ(e.liste[0], (CoupNote{5, {}}));
+    EXPECT_TRUE(EstPasse(e.liste[1])) << "the right's turn went by";
+    EXPECT_EQ(e.liste[2], (CoupNote{6, {}})) << "the left's second man, on the left's turn";
+    for (std::size_t i = 3; i < e.liste.size(); ++i)
+        EXPECT_FALSE(EstPasse(e.liste[i])) << i;
+    // Opened again, every move is on its side: the same game.
+    Partie q;
+    HistoriquePartie g;
+    std::string pourquoi;
+    ASSERT_TRUE(g.Charger(q, e, pourquoi)) << pourquoi;
+    EXPECT_EQ(q.position, p.position);
+    EXPECT_EQ(TexteEnregistrement(g.Feuille(q, "2026-12-16")), TexteEnregistrement(e));
+}
+
+// A saved game that ended on time or at the moves' limit opens over, with that end: not in play.
+TEST_F(Historique, PartieFinieAuTempsOuAuxCoupsSOuvreFinie) {
+    Demarre(Hurnavi, Position(180));
+    h.Commencer(p);
+    Joue(Clic(300));
+    const Enregistrement enCours = h.Feuille(p, "2026-12-16");
+    ASSERT_EQ(enCours.liste.size(), 2u);
+    const struct {
+        int32_t resultat;
+        const char* raison;
+        RaisonFin fin;
+    } cas[] = {{1, "time", RaisonFin::Temps},
+               {2, "time", RaisonFin::Temps},
+               {3, "moves", RaisonFin::Coups}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.resultat) + " " + c.raison);
+        Enregistrement e = enCours;
+        e.gauche = "Welkamp";
+        e.resultat = c.resultat;
+        e.raison = c.raison;
+        Partie q;
+        HistoriquePartie g;
+        std::string pourquoi;
+        ASSERT_TRUE(g.Charger(q, e, pourquoi)) << pourquoi;
+        EXPECT_FALSE(q.enCours) << "opened as still in play";
+        EXPECT_EQ(q.issue.resultat, c.resultat);
+        EXPECT_EQ(q.issue.raison, c.fin);
+        EXPECT_EQ(q.issue.coups, 2);
+        EXPECT_EQ(LancerPartieClick(q, muet), nullptr) << "nothing left to play";
+        // Saved again, with the same end.
+        const Enregistrement f = g.Feuille(q, "2026-12-16");
+        EXPECT_EQ(f.resultat, c.resultat);
+        EXPECT_EQ(f.raison, c.raison);
+        // Stepped back into the game, it is in play there.
+        ASSERT_TRUE(g.Aller(q, 1));
+        EXPECT_TRUE(q.enCours);
+    }
+}

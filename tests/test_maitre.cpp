@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "Chercher.h"
+#include "ChoixNiveau.h"
 #include "CoupsSolveur.h"
 #include "Damier.h"
 #include "LecturePosition.h"
 #include "Maitre.h"
+#include "NiveauxMaitre.h"
 #include "Partie.h"
+#include "PositionsProuvees.h"
+#include "RechercheMaitre.h"
 #include "Solveur.h"
 
 namespace {
@@ -35,8 +39,8 @@ bool EstUnCoup(const Damier& avant, const Damier& apres, RegleChaines regle) {
                        [&](const SuccesseurSolveur& s) { return s.d == apres; });
 }
 
-ReglagesMaitre Noeuds(uint64_t n, RegleChaines regle = RegleChaines::Ordinateur) {
-    ReglagesMaitre r;
+BudgetMaitre Noeuds(uint64_t n, RegleChaines regle = RegleChaines::Ordinateur) {
+    BudgetMaitre r;
     r.noeuds = n;
     r.chaines = regle;
     return r;
@@ -58,19 +62,11 @@ Damier ChaineParLaColonneUn() {
 } // namespace
 
 TEST(Maitre, GainsEtPertesProuves) {
-    struct Cas {
-        const char* fichier;
-        int32_t cote;
-        int32_t valeur;
-        int32_t plies;
-    };
-    const Cas cas[] = {
-        {"gauche-gagne-en-1.korv", CoteGauche, VICTOIRE, 1},
-        {"gauche-gagne-en-3.korv", CoteGauche, VICTOIRE, 3},
-        {"gauche-gagne-en-5.korv", CoteGauche, VICTOIRE, 5},
-        {"droit-perd-en-2.korv", CoteDroit, -VICTOIRE, 2},
-    };
-    for (const Cas& c : cas) {
+    for (const PositionProuvee& p : PositionsProuvees) {
+        const struct {
+            const char* fichier;
+            int32_t cote, valeur, plies;
+        } c{p.fichier, p.cote, p.verdict == Verdict::Gain ? VICTOIRE : -VICTOIRE, p.plies};
         SCOPED_TRACE(c.fichier);
         const Damier d = Fichier(c.fichier);
         Maitre maitre;
@@ -78,7 +74,7 @@ TEST(Maitre, GainsEtPertesProuves) {
         EXPECT_EQ(a.reponse.valeur, c.valeur);
         EXPECT_EQ(a.pliesDecides, c.plies);
         ASSERT_TRUE(EstUnCoup(d, a.reponse.choisi, RegleChaines::Ordinateur));
-        const int32_t autre = c.cote == CoteGauche ? CoteDroit : CoteGauche;
+        const int32_t autre = Adversaire(c.cote);
         if (c.plies == 1) {
             EXPECT_EQ(Gagnant(a.reponse.choisi), c.cote);
             continue;
@@ -145,7 +141,7 @@ TEST(Maitre, BudgetDeTempsTenu) {
         auto t = std::make_shared<Instant>();
         const Instant debut = *t;
         Maitre maitre([t] { return *t += std::chrono::microseconds(100); });
-        ReglagesMaitre r;
+        BudgetMaitre r;
         r.secondes = 0.02;
         const AvisMaitre a = maitre.Jouer(d, CoteGauche, r);
         EXPECT_FALSE(a.reponse.interrompue);
@@ -154,8 +150,7 @@ TEST(Maitre, BudgetDeTempsTenu) {
         // What is left on the clock bounds a move: a fifteenth of 0.15 s.
         const Instant avant = *t;
         r.secondes = 10;
-        r.reste = 0.15;
-        maitre.Jouer(d, CoteGauche, r);
+        maitre.Jouer(d, CoteGauche, r, nullptr, 0.15);
         EXPECT_LE(*t - avant, std::chrono::microseconds(11'000));
     }
 }
@@ -164,7 +159,7 @@ TEST(Maitre, ArretDemande) {
     const Damier d = Fichier("gauche-depart-inconnu.korv");
     std::atomic<bool> arret{true};
     Maitre maitre;
-    ReglagesMaitre r;
+    BudgetMaitre r;
     r.secondes = 100;
     const AvisMaitre a = maitre.Jouer(d, CoteGauche, r, &arret);
     EXPECT_TRUE(a.reponse.interrompue);
@@ -174,7 +169,7 @@ TEST(Maitre, ArretDemande) {
 TEST(Maitre, DeuxFils) {
     const Damier d = Fichier("gauche-depart-inconnu.korv");
     Maitre maitre;
-    ReglagesMaitre r = Noeuds(20'000);
+    BudgetMaitre r = Noeuds(20'000);
     r.fils = 2;
     for (int32_t cote : {CoteGauche, CoteDroit}) {
         const AvisMaitre a = maitre.Jouer(d, cote, r);
@@ -214,6 +209,17 @@ TEST(Maitre, NomsDesJoueurs) {
         {"Maitre:nans", false, ""},
         {"Maitre:5x", false, ""},
         {"Gusmir:1s", false, ""},
+        {"Maitre:level3", true, "Maitre:level3"},
+        {"Maitre:seed7:level3", true, "Maitre:level3:seed7"},
+        {"Maitre:level10:0.1s", true, "Maitre:0.1s:level10"},
+        {"Maitre:level0", false, ""},
+        {"Maitre:level11", false, ""},
+        {"Maitre:level3:level4", false, ""},
+        {"Maitre:level3:20000n", false, ""},
+        {"Maitre:20000n:level3", false, ""},
+        {"Maitre:seed", false, ""},
+        {"Maitre:seed-1", false, ""},
+        {"Gusmir:level3", false, ""},
         {"8", false, ""},
     };
     for (const Cas& c : cas) {
@@ -225,4 +231,85 @@ TEST(Maitre, NomsDesJoueurs) {
         EXPECT_EQ(LireJoueur(NomDe(*j)), j);
     }
     EXPECT_FALSE(LireJoueur("Maitre:0.5s") == LireJoueur("Maitre:2s"));
+    EXPECT_FALSE(LireJoueur("Maitre:level3:seed1") == LireJoueur("Maitre:level3:seed2"));
+}
+
+// A level's pick: a win it sees is played, a move seen to lose only when every one loses, the
+// best at temperature 0, and every other move sometimes at a high temperature.
+TEST(Maitre, ChoixDuNiveau) {
+    const int32_t perdu = -(maitre::GAIN - 2), gagne = maitre::GAIN - 3;
+    const Damier p = PositionInitiale();
+    struct Cas {
+        const char* nom;
+        std::vector<int32_t> valeurs;
+        int32_t temperature;
+        std::vector<bool> permis; // may be drawn
+        std::vector<bool> vus;    // drawn at least once over the seeds
+    };
+    const Cas cas[] = {
+        {"a win", {10, gagne, 30}, 1000, {false, true, false}, {false, true, false}},
+        {"losses",
+         {perdu, 0, perdu, -500},
+         100000,
+         {false, true, false, true},
+         {false, true, false, true}},
+        {"all lost", {perdu, perdu - 4}, 100, {true, true}, {true, true}},
+        {"cold", {5, 40, 40, -10}, 0, {false, true, false, false}, {false, true, false, false}},
+        {"far behind", {0, -5000}, 10, {true, true}, {true, false}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<bool> vus(c.valeurs.size(), false);
+        for (uint64_t graine = 0; graine < 200; ++graine) {
+            const int32_t i =
+                maitre::ChoixDuNiveau(c.valeurs, c.temperature, graine, p, CoteGauche);
+            ASSERT_GE(i, 0);
+            ASSERT_LT(i, static_cast<int32_t>(c.valeurs.size()));
+            EXPECT_TRUE(c.permis[static_cast<std::size_t>(i)]) << "drew " << i;
+            vus[static_cast<std::size_t>(i)] = true;
+            EXPECT_EQ(maitre::ChoixDuNiveau(c.valeurs, c.temperature, graine, p, CoteGauche), i);
+        }
+        EXPECT_EQ(vus, c.vus);
+    }
+}
+
+// The levels play moves their side may make; with a seed, the same game on every run (fresh
+// players or not); another seed, another game at a low level; and a level below the top keeps
+// to its own nodes whatever the time given.
+TEST(Maitre, NiveauxReproductibles) {
+    const auto partie = [](int32_t niveau, uint64_t graine, int32_t coups) {
+        std::vector<Damier> suite;
+        Maitre gauche, droit;
+        BudgetMaitre b;
+        b.niveau = niveau;
+        b.graine = graine;
+        b.secondes = 1000;
+        Damier d = PositionInitiale();
+        for (int32_t coup = 0; coup < coups && Gagnant(d) == 0; ++coup) {
+            const int32_t cote = coup % 2 == 0 ? CoteGauche : CoteDroit;
+            const AvisMaitre a = (cote == CoteGauche ? gauche : droit).Jouer(d, cote, b);
+            EXPECT_TRUE(EstUnCoup(d, a.reponse.choisi, RegleChaines::Ordinateur));
+            d = a.reponse.choisi;
+            suite.push_back(d);
+        }
+        return suite;
+    };
+    for (const int32_t niveau : {1, 4, 8}) {
+        SCOPED_TRACE(niveau);
+        const std::vector<Damier> une = partie(niveau, 7, 30);
+        EXPECT_EQ(partie(niveau, 7, 30), une);
+    }
+    EXPECT_NE(partie(1, 7, 30), partie(1, 8, 30));
+    const Damier d = Fichier("gauche-depart-inconnu.korv");
+    Maitre m;
+    BudgetMaitre b;
+    b.niveau = 3;
+    b.graine = 1;
+    const AvisMaitre une = m.Jouer(d, CoteGauche, b);
+    b.secondes = 0.001;
+    b.fils = 2;
+    EXPECT_EQ(m.Jouer(d, CoteGauche, b).reponse.choisi, une.reponse.choisi);
+    EXPECT_EQ(Niveau(0), nullptr);
+    EXPECT_EQ(Niveau(NIVEAUX_MAITRE + 1), nullptr);
+    EXPECT_EQ(Niveau(NIVEAUX_MAITRE)->noeuds, 0u) << "the top level is Maitre on its time";
 }

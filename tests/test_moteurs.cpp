@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "Aides.h"
+#include "Alea.h"
 #include "Chercher.h"
 #include "Moteur.h"
 #include "MoteurRapide.h"
@@ -73,16 +73,15 @@ TEST(Moteurs, GusmirAuBordDeLaPortee) {
     int32_t decidees = 0, nulles = 0;
     const int32_t n = Long() ? 200 : 40;
     for (int32_t i = 0; i < n; ++i) {
-        std::mt19937 alea(4242u + static_cast<uint32_t>(i));
-        auto tirage = [&](int32_t a, int32_t b) {
-            return std::uniform_int_distribution<int32_t>(a, b)(alea);
-        };
+        Alea alea(4242u + static_cast<uint32_t>(i));
+        auto tirage = [&](int32_t a, int32_t b) { return alea.Entre(a, b); };
         const int32_t x = tirage(0, 1) ? tirage(3, 6) : tirage(14, 17);
         const int32_t balle = XY(x, tirage(2, 18));
         Damier p{};
         for (int32_t hommes = tirage(6, 30); hommes > 0;) {
             // men near the ball's rows, where its chains run
-            const int32_t k = XY(tirage(1, 19), std::clamp(Ligne[balle] + tirage(-3, 3), 1, 19));
+            const int32_t colonne = tirage(1, 19);
+            const int32_t k = XY(colonne, std::clamp(Ligne[balle] + tirage(-3, 3), 1, 19));
             if (k == balle || EtatCase(p, k) == Pierre) continue;
             MettreCase(p, k, Pierre);
             --hommes;

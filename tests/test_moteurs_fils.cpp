@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -49,13 +50,17 @@ Reponse Neuf(const Requete& r) {
     return neuf.Cherche(r);
 }
 
-void CommeUnNeuf(MoteurRapide& moteur, const Requete& r, const std::string& quoi) {
+// On two threads the node count varies from run to run: only one thread's is compared.
+void CommeUnNeuf(MoteurRapide& moteur, const Requete& r, const std::string& quoi,
+                 bool noeuds = true) {
     const Reponse attendu = Neuf(r);
     const Reponse obtenu = moteur.Cherche(r);
     EXPECT_FALSE(obtenu.interrompue) << quoi;
     EXPECT_EQ(obtenu.valeur, attendu.valeur) << quoi;
     EXPECT_TRUE(obtenu.choisi == attendu.choisi) << quoi << ": another move";
-    EXPECT_EQ(obtenu.noeuds, attendu.noeuds) << quoi;
+    if (noeuds) {
+        EXPECT_EQ(obtenu.noeuds, attendu.noeuds) << quoi;
+    }
 }
 
 } // namespace
@@ -96,9 +101,10 @@ TEST(Moteurs, ArretDemandeAvantLaRecherche) {
     EXPECT_TRUE(ignore.choisi == libre.choisi);
 }
 
-// A long search stopped from another thread returns, says so, and leaves nothing behind: the
-// same engine then values the positions around it and searches as a fresh engine does, the
-// stopped search included.
+// A long search stopped from another thread once it is under way, on one thread or two (the
+// helper joining at once), returns, says so, and leaves nothing behind: the same engine then
+// values the positions around it and searches as a fresh engine does, the stopped search
+// included.
 TEST(Moteurs, ArretDepuisUnAutreFil) {
     // Columns of men whose walks run to the guard: a fifth of a second for Tulvane on the left
     // in an optimised build.
@@ -107,33 +113,44 @@ TEST(Moteurs, ArretDepuisUnAutreFil) {
     ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", garde, erreur),
               ResultatLecture::Lu)
         << erreur;
-    const Requete longue{garde, CoteGauche, Tulvane};
-    MoteurRapide moteur;
-    std::atomic<bool> arret{false};
-    Reponse r{};
-    std::thread recherche([&] {
-        Requete arretable = longue;
-        arretable.arret = &arret;
-        r = moteur.Cherche(arretable);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    arret = true;
-    recherche.join();
-    EXPECT_TRUE(r.interrompue);
-    EXPECT_TRUE(r.choisi == garde);
+    const struct {
+        const char* nom;
+        int32_t fils, cote;
+    } cas[] = {{"one thread", 1, CoteGauche}, {"two threads", 2, CoteDroit}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Requete longue{garde, c.cote, Tulvane};
+        MoteurRapide moteur(c.fils, std::chrono::microseconds(0));
+        std::atomic<bool> arret{false};
+        std::promise<void> commencee;
+        moteur.QuandCommence([&] { commencee.set_value(); });
+        Reponse r{};
+        std::thread recherche([&] {
+            Requete arretable = longue;
+            arretable.arret = &arret;
+            r = moteur.Cherche(arretable);
+        });
+        commencee.get_future().wait();
+        arret = true;
+        recherche.join();
+        moteur.QuandCommence({});
+        EXPECT_TRUE(r.interrompue);
+        EXPECT_TRUE(r.choisi == garde);
 
-    MoteurRapide neuf;
-    const auto successeurs = neuf.Liste(garde, Introspect, CoteGauche, 0);
-    const size_t pas = std::max<size_t>(1, successeurs.size() / 20);
-    for (size_t i = 0; i < successeurs.size(); i += pas)
-        for (int32_t type : {Tulvane, Introspect})
-            for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-                const Damier& s = successeurs[i].position;
-                EXPECT_EQ(moteur.Evaluation(s, type, cote), neuf.Evaluation(s, type, cote))
-                    << NomsJoueurs[type] << " side " << cote << " successor " << i;
-            }
-    CommeUnNeuf(moteur, longue, "the stopped search again");
-    CommeUnNeuf(moteur, {Plateau(Familles[2], 31), CoteGauche, Tulvane}, "Tulvane after the stop");
+        MoteurRapide neuf;
+        const auto successeurs = neuf.Liste(garde, Introspect, CoteGauche, 0);
+        const size_t pas = std::max<size_t>(1, successeurs.size() / 20);
+        for (size_t i = 0; i < successeurs.size(); i += pas)
+            for (int32_t type : {Tulvane, Introspect})
+                for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
+                    const Damier& s = successeurs[i].position;
+                    EXPECT_EQ(moteur.Evaluation(s, type, cote), neuf.Evaluation(s, type, cote))
+                        << NomsJoueurs[type] << " side " << cote << " successor " << i;
+                }
+        CommeUnNeuf(moteur, longue, "the stopped search again", c.fils == 1);
+        CommeUnNeuf(moteur, {Plateau(Familles[2], 31), 3 - c.cote, Tulvane},
+                    "Tulvane after the stop", c.fils == 1);
+    }
 }
 
 // One search on two threads (the engine's helper joining it at once) gives the literal engine's
@@ -215,33 +232,5 @@ TEST(Moteurs, DeuxFilsChaqueRacineUneFois) {
         const Reponse seul = Neuf(requete);
         EXPECT_EQ(r.valeur, seul.valeur);
         EXPECT_TRUE(r.choisi == seul.choisi);
-    }
-}
-
-// A stop from another thread ends a two-thread search, both threads, and neither keeps
-// anything: the engine then searches as a fresh one does.
-TEST(Moteurs, ArretDeuxFils) {
-    Damier garde;
-    std::string erreur;
-    ASSERT_EQ(LitFichierPosition(BRANDOVEL_POSITIONS "/colonnes.korv", garde, erreur),
-              ResultatLecture::Lu)
-        << erreur;
-    MoteurRapide moteur(2, std::chrono::microseconds(0));
-    std::atomic<bool> arret{false};
-    Reponse r{};
-    std::thread recherche([&] { r = moteur.Cherche({garde, CoteDroit, Tulvane, &arret}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    arret = true;
-    recherche.join();
-    EXPECT_TRUE(r.interrompue);
-    EXPECT_TRUE(r.choisi == garde);
-
-    for (const Requete& apres : {Requete{garde, CoteGauche, Tulvane},
-                                 Requete{Plateau(Familles[2], 31), CoteDroit, Tulvane}}) {
-        const Reponse attendu = Neuf(apres);
-        const Reponse obtenu = moteur.Cherche(apres);
-        EXPECT_FALSE(obtenu.interrompue);
-        EXPECT_EQ(obtenu.valeur, attendu.valeur);
-        EXPECT_TRUE(obtenu.choisi == attendu.choisi);
     }
 }

@@ -143,7 +143,8 @@ TEST(Moteurs, EvaluationArreteeRienNeReste) {
         for (const RegleEvaluation regle :
              {RegleEvaluation::PorteesSomme, RegleEvaluation::ColonnePlusPortee})
             for (int32_t cote = CoteGauche; cote <= CoteDroit; ++cote) {
-                rapide::Arret arret{&leve, false}, jamais;
+                rapide::Interruption arret, jamais;
+                arret.signaux.drapeau = &leve;
                 rapide::Evaluateur arretable(*saut, arret), neuf(*saut, jamais);
                 arretable.Preparer(cote, regle);
                 neuf.Preparer(cote, regle);
@@ -172,7 +173,7 @@ TEST(Moteurs, EtendueContientLesMarches) {
     plateaux.push_back(colonnes);
     MoteurRapide moteur;
     const auto saut = std::make_unique<rapide::RegleSaut>();
-    rapide::Arret arret;
+    rapide::Interruption arret;
     rapide::Portees portees(*saut, arret);
     int32_t vus = 0;
     for (const Damier& p : plateaux) {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include <unistd.h>
 
 #include "Aides.h"
+#include "Alea.h"
 #include "PositionTexte.h"
 
 namespace {
@@ -175,9 +175,9 @@ TEST(PositionTexte, FichiersSurDisque) {
     const std::string binaire = (dossier / "bruit.korv").string();
     {
         std::ofstream f(binaire, std::ios::binary);
-        std::mt19937 alea(7);
+        Alea alea(7);
         for (int i = 0; i < 5 * 1024 * 1024; ++i)
-            f.put(static_cast<char>(alea()));
+            f.put(static_cast<char>(alea.Suivant()));
     }
     std::string erreur;
     EXPECT_EQ(LitFichierPosition(binaire.c_str(), lu, erreur), ResultatLecture::Illisible);

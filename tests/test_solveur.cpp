@@ -13,6 +13,7 @@
 #include "CoupsSolveur.h"
 #include "Damier.h"
 #include "PositionTexte.h"
+#include "PositionsProuvees.h"
 #include "Solveur.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool GagneEnTrois(const Damier& d, int32_t cote) {
 }
 
 bool PerdEnDeux(const Damier& d, int32_t cote) {
-    const int32_t autre = 3 - cote;
+    const int32_t autre = Adversaire(cote);
     const std::vector<Damier> coups = CoupsALaMain(d);
     return std::all_of(coups.begin(), coups.end(), [cote, autre](const Damier& m) {
         return Gagnant(m) == autre || (Gagnant(m) == 0 && GagneEnUn(m, autre));
@@ -78,7 +79,8 @@ void RejouePreuve(Solveur& s, const Damier& d, int32_t cote, int32_t plies, int3
     if (Gagnant(r->d) == cote) return;
     ASSERT_EQ(Gagnant(r->d), 0);
     for (const Damier& repli : CoupsALaMain(r->d)) {
-        ASSERT_NE(Gagnant(repli), 3 - cote) << "the loser wins after " << TexteCoup(r->coup);
+        ASSERT_NE(Gagnant(repli), Adversaire(cote))
+            << "the loser wins after " << TexteCoup(r->coup);
         if (Gagnant(repli) == cote) continue;
         RejouePreuve(s, repli, cote, plies - 2, reponses);
         if (testing::Test::HasFatalFailure()) return;
@@ -295,6 +297,30 @@ TEST(Solveur, ArretsEtLigneEnFinDeBudget) {
     }
 }
 
+// The progress callback comes every so many nodes, as asked; a step that is no power of two
+// falls back to the default.
+TEST(Solveur, PasDeLAvancement) {
+    const struct {
+        uint32_t pas;
+        uint64_t attendu;
+    } cas[] = {{1, 1}, {16, 16}, {256, 256}, {0, 256}, {3, 256}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.pas);
+        ReglagesSolveur reglages = Petits(9);
+        reglages.pasAvancement = c.pas;
+        Solveur s(reglages);
+        uint64_t premier = 0;
+        s.SurAvancement([&](const Avancement& a) {
+            premier = a.noeuds;
+            s.Arreter(Arret::Temps);
+        });
+        const ResultatPreuve r = s.Resoudre(Position(180), CoteGauche);
+        EXPECT_EQ(r.arret, Arret::Temps);
+        EXPECT_EQ(premier, c.attendu);
+        EXPECT_EQ(r.noeuds, c.attendu);
+    }
+}
+
 TEST(Solveur, PositionsDessinees) {
     struct Cas {
         const char* nom;
@@ -323,7 +349,7 @@ TEST(Solveur, PositionsDessinees) {
         EXPECT_EQ(r.plies, c.plies);
         EXPECT_EQ(r.incomplets, 0u);
         if (c.verdict == Verdict::Inconnu) continue;
-        const int32_t gagnant = c.verdict == Verdict::Gain ? c.cote : 3 - c.cote;
+        const int32_t gagnant = c.verdict == Verdict::Gain ? c.cote : Adversaire(c.cote);
         EXPECT_EQ(static_cast<int32_t>(r.ligne.size()), c.plies);
         RejoueLigne(d, r, gagnant);
         if (c.premierCoup) {
@@ -421,7 +447,7 @@ TEST(Solveur, CommeLaRechercheExhaustiveATroisPlies) {
             RejouePreuve(s, d, c.cote, r.plies, reponses);
         }
         if (r.verdict != Verdict::Inconnu)
-            RejoueLigne(d, r, r.verdict == Verdict::Gain ? c.cote : 3 - c.cote);
+            RejoueLigne(d, r, r.verdict == Verdict::Gain ? c.cote : Adversaire(c.cote));
     }
     // The table holds each kind of answer, and the solver settles them within its budget.
     EXPECT_EQ(surs, static_cast<int32_t>(cas.size()));
@@ -434,27 +460,9 @@ TEST(Solveur, CommeLaRechercheExhaustiveATroisPlies) {
 // against the full-width search, every win replayed against every reply. droit-perd-en-6 and
 // gauche-depart-inconnu take from seconds to minutes: they serve to measure the solver by hand.
 TEST(Solveur, PositionsDuDossier) {
-    struct Cas {
-        const char* fichier;
-        int32_t cote;
-        Verdict verdict;
-        int32_t plies;
-    };
-    const Cas cas[] = {
-        {"gauche-gagne-en-1.korv", CoteGauche, Verdict::Gain, 1},
-        {"gauche-gagne-en-3.korv", CoteGauche, Verdict::Gain, 3},
-        {"droit-perd-en-2.korv", CoteDroit, Verdict::Perte, 2},
-        {"gauche-gagne-en-5.korv", CoteGauche, Verdict::Gain, 5},
-    };
-    for (const Cas& c : cas) {
+    for (const PositionProuvee& c : PositionsProuvees) {
         SCOPED_TRACE(c.fichier);
-        Damier d{};
-        std::string erreur;
-        ASSERT_EQ(
-            LitFichierPosition((std::string(BRANDOVEL_POSITIONS_SOLVEUR) + "/" + c.fichier).c_str(),
-                               d, erreur),
-            ResultatLecture::Lu)
-            << erreur;
+        const Damier d = PositionDuDossier(c.fichier);
         Solveur s(Petits(5));
         const ResultatPreuve r = s.Resoudre(d, c.cote);
         EXPECT_EQ(r.verdict, c.verdict);

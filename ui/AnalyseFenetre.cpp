@@ -121,11 +121,11 @@ MoteurAnalyse MoteurAnalyseMaitre() {
             rendre(l);
         }
         // The one place the pane calls Maitre itself: it needs each depth as it completes.
-        ReglagesMaitre r;
+        BudgetMaitre r;
         r.secondes = 1e6; // until stopped
         r.fils = 1;
         r.chaines = regle;
-        r.surProfondeur = [&](const ProfondeurMaitre& p) {
+        const SurProfondeurMaitre surProfondeur = [&](const ProfondeurMaitre& p) {
             LectureAnalyse l;
             l.profondeur = p.profondeur;
             l.valeur = p.valeur;
@@ -136,7 +136,7 @@ MoteurAnalyse MoteurAnalyseMaitre() {
             if (!arret.load()) rendre(l);
         };
         Maitre maitre;
-        maitre.Jouer(d, cote, r, &arret);
+        maitre.Jouer(d, cote, r, &arret, 0, surProfondeur);
     };
 }
 

@@ -55,6 +55,21 @@ void Bitmap::DessinerAnneau(double cx, double cy, double rayon, double epaisseur
     p.drawEllipse(QPointF(cx, cy), rayon, rayon);
 }
 
+void Bitmap::DessinerPastille(double cx, double cy, double rayon, QRgb couleur,
+                              const QString& texte, double taille) {
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(couleur));
+    p.drawEllipse(QPointF(cx, cy), rayon, rayon);
+    QFont police = p.font();
+    police.setPixelSize(std::max(1, static_cast<int>(taille)));
+    police.setBold(true);
+    p.setFont(police);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(cx - rayon, cy - rayon, 2 * rayon, 2 * rayon), Qt::AlignCenter, texte);
+}
+
 Bitmap ChargerBitmapRessource(const QString& nom) {
     const QDir dossier(QStringLiteral(":/images"));
     for (const QString& fichier : dossier.entryList(QDir::Files)) {

@@ -29,6 +29,10 @@ class Bitmap {
     void Dessiner(int x, int y, const Bitmap& source, OperationRaster op);
     // An antialiased ring of `epaisseur` pixels centred on (cx, cy), `rayon` to its middle.
     void DessinerAnneau(double cx, double cy, double rayon, double epaisseur, QRgb couleur);
+    // A disc of `couleur` centred on (cx, cy) with `texte` over it in white, `taille` pixels
+    // high.
+    void DessinerPastille(double cx, double cy, double rayon, QRgb couleur, const QString& texte,
+                          double taille);
 
   private:
     QImage image_;

@@ -110,6 +110,7 @@ constexpr EntreeMenu EntreesParties[] = {
     {"Coup precedent", "CoupPrecedent1", &ControlesFenetre::CoupPrecedent1, "Ctrl+Left"},
     {"Coup suivant", "CoupSuivant1", &ControlesFenetre::CoupSuivant1, "Ctrl+Right"},
     {"Dernier coup", "DernierCoup1", &ControlesFenetre::DernierCoup1, "Ctrl+End"},
+    {"Arreter la partie", "ArreterPartie1", &ControlesFenetre::ArreterPartie1, "Esc"},
 };
 // Maitre, the project's own player: on either side (choosing a kind in a player menu takes it
 // off that side), and its time a move.
@@ -236,6 +237,9 @@ ControlesFenetre ConstruireControles(QMainWindow& fenetre) {
         auto* bouton = new QPushButton(QString::fromLatin1(b.legende), client);
         bouton->setObjectName(QString::fromLatin1(b.nom));
         bouton->setGeometry(b.x, b.y, b.largeur, b.hauteur);
+        // A click leaves the keys with the board: a button takes them by Tab only, so that an
+        // arrow and Space after a click never press another button.
+        bouton->setFocusPolicy(Qt::TabFocus);
         c.*b.champ = bouton;
     }
     QWidget::setTabOrder(c.Nouveau, c.CoupTermine);

@@ -45,7 +45,8 @@ struct ControlesFenetre {
     QAction* CoupPrecedent1;
     QAction* CoupSuivant1;
     QAction* DernierCoup1;
-    QAction* MaitreGauche1; // Maitre: a menu of its own, beside the roster's
+    QAction* ArreterPartie1; // stops a game between computers where it stands
+    QAction* MaitreGauche1;  // Maitre: a menu of its own, beside the roster's
     QAction* MaitreDroite1;
     QAction* MaitreSecondes1[3]; // its time a move: 1, 3 or 10 seconds
     QAction* Regles1;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -56,9 +59,11 @@ TBrandovel::~TBrandovel() {
 
 void TBrandovel::DessinerDamier() {
     vue_->DessinerDamier(partie_.position);
+    marques_.clear();
 }
 void TBrandovel::MarquerCase(int32_t c, TypeMarque type, ModeMarque mode) {
     vue_->MarquerCase(c, type, mode);
+    marques_.push_back({c, type, mode});
 }
 void TBrandovel::AfficherPlateau() {
     vue_->AfficherPlateau();
@@ -132,10 +137,17 @@ void TBrandovel::Avancer() {
     }
     moteur_->Chercher(r, [this](const Reponse& reponse) {
         if (!travail_) return;
+        const Damier avant = partie_.position;
         dansPrendre_ = true;
         travail_->Prendre(reponse);
         dansPrendre_ = false;
         if (noter_) historique_.ApresMachine(partie_);
+        // A computer's reply to a human is named once played; its marks stay as they are.
+        if (!partieMachines_ && noter_ && partie_.position != avant && historique_.Joues() > 0) {
+            const CoupJoue& c = historique_.Coups()[historique_.Joues() - 1];
+            if (c.apres.position == partie_.position && partie_.Joueur(c.cote) != Humain)
+                etatFinal_ = TexteCoupJoue(partie_.Joueur(c.cote), c.coup);
+        }
         if (ferme_) {
             Terminer();
             return;
@@ -154,13 +166,18 @@ void TBrandovel::Terminer() {
     partieMachines_ = false;
     if (!noter_) historique_.Commencer(partie_);
     noter_ = true;
-    Etat(ferme_ ? QString() : etatFinal_);
+    if (arrete_)
+        Etat(QString("Partie arretee apres %1 coups").arg(historique_.Joues()));
+    else
+        Etat(ferme_ ? QString() : etatFinal_);
+    arrete_ = false;
     etatFinal_.clear();
     ActualiserCoup();
 }
 
 void TBrandovel::Agir() {
     vue_->EffacerConseil();
+    cheminConseil_.clear();
     Etat({});
 }
 
@@ -174,7 +191,8 @@ void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>(
 }
 
 void TBrandovel::ActualiserCoup() {
-    c_.AnnulerCoup1->setEnabled(!occupe_ && !historique_.Vide());
+    if (!historique_.PeutRefaire()) marquesRefaire_.clear();
+    c_.AnnulerCoup1->setEnabled(!occupe_ && (!historique_.Vide() || remplacee_));
     c_.RefaireCoup1->setEnabled(!occupe_ && historique_.PeutRefaire());
     c_.Conseil1->setEnabled(!occupe_);
     c_.OuvrirUnePartie1->setEnabled(!occupe_);
@@ -185,9 +203,68 @@ void TBrandovel::ActualiserCoup() {
     c_.CoupPrecedent1->setEnabled(!occupe_ && avant);
     c_.CoupSuivant1->setEnabled(!occupe_ && apres);
     c_.DernierCoup1->setEnabled(!occupe_ && apres);
+    c_.ArreterPartie1->setEnabled(occupe_ && partieMachines_);
+}
+
+void TBrandovel::GarderPartie() {
+    const bool aGarder = !historique_.Coups().empty() || !historique_.Vide() ||
+                         partie_.position != PositionInitiale();
+    if (aGarder) remplacee_ = PartieRemplacee{partie_, historique_};
+}
+
+void TBrandovel::ReprendrePartie() {
+    // The game comes back as it stood, its moves to take back and its record with it; the
+    // players stay as the menus show them, and the time mark runs on from now.
+    Partie p = std::move(remplacee_->partie);
+    p.joueurGauche = partie_.joueurGauche;
+    p.joueurDroit = partie_.joueurDroit;
+    p.budgetMaitre = partie_.budgetMaitre;
+    p.pendule.repere = partie_.pendule.repere;
+    p.pendule.source = partie_.pendule.source;
+    partie_ = p;
+    historique_ = std::move(remplacee_->historique);
+    remplacee_.reset();
+    marquesRefaire_.clear();
+    MontrerPartie(partie_, *this);
+    AfficherTemps();
+    ActualiserCoup();
+    Etat("Partie precedente reprise");
+}
+
+bool TBrandovel::PendantPartieMachines(QObject* objet, QEvent* evenement, bool& garder) {
+    garder = false;
+    switch (evenement->type()) {
+    case QEvent::Shortcut: // the entry's own key
+        garder = objet == c_.ArreterPartie1;
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(evenement)->key() != Qt::Key_Escape) return false;
+        // Escape closes an open menu first, as it always does.
+        if (QApplication::activePopupWidget()) {
+            garder = true;
+            return true;
+        }
+        if (evenement->type() == QEvent::KeyPress) ArreterPartieClick();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        // The window system's windows pass the mouse on to their widgets, which are sorted here.
+        const QMenu* menu = qobject_cast<QMenu*>(objet);
+        garder = objet->isWindowType() || objet == menuBar() ||
+                 (menu && menu->actions().contains(c_.ArreterPartie1));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {
+    bool garder = false;
+    if (occupe_ && partieMachines_ && PendantPartieMachines(objet, evenement, garder))
+        return garder ? QMainWindow::eventFilter(objet, evenement) : true;
     if (occupe_) {
         switch (evenement->type()) {
         case QEvent::MouseButtonPress:
@@ -208,6 +285,14 @@ bool TBrandovel::eventFilter(QObject* objet, QEvent* evenement) {
         }
     }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TBrandovel::ArreterPartieClick() {
+    if (!travail_ || !partieMachines_) return;
+    arrete_ = true;
+    ferme_ = true; // no further search
+    moteur_->Annuler();
+    if (!dansPrendre_) Terminer(); // else it ends once the answer has been played
 }
 
 // Every way out goes through here ("Quitter" included): the work under way stops where it

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Affichage.h"
 #include "ControlesFenetre.h"
@@ -65,6 +67,12 @@ class TBrandovel : public QMainWindow, public Affichage {
     bool ToucheClavier(int touche);
     void MontrerCurseur();
     void ButClicke(void (*clic)(Partie&, Affichage&));
+    void ButClicke(int32_t but); // BUT_GAUCHE or BUT_DROIT
+    // A click at c (a cell or a goal) on the hinted chain still to be clicked: the chain's
+    // clicks up to c, in turn, as the user would make them; the rest stays shown. False when c
+    // is not on it (the hint then goes as at any click).
+    bool SuivreConseil(int32_t c);
+    void MontrerChaineConseil();
     void NouveauClickBouton();
     void CoupTermineClickBouton();
     void JoueurClick(int32_t cote, int32_t type); // the sixteen player entries, and Maitre's
@@ -81,6 +89,12 @@ class TBrandovel : public QMainWindow, public Affichage {
     void EnregistrerPartieClick();
     void AllerAuCoup(std::size_t k);
     void ConseilClick();
+    // Stops the game between computers under way: its position stays, to play on or save.
+    void ArreterPartieClick();
+    // While a game between computers runs, what still reaches the window: Escape (which stops
+    // it, unless it closes an open menu) and the mouse on the menu bar and on the menu that
+    // holds "Arreter la partie". Sets `garder` when the event goes on to its object.
+    bool PendantPartieMachines(QObject* objet, QEvent* evenement, bool& garder);
     void ReglesClick();
     void AProposClick();
 
@@ -96,6 +110,19 @@ class TBrandovel : public QMainWindow, public Affichage {
     // A click on the board or a goal, or "Coup Termine": recorded for taking it back.
     void ActionHumaine(const std::function<std::unique_ptr<Deroulement>()>& action);
     void ActualiserCoup(); // the "Coup" entries enabled when they can act
+    // Before an action that puts another game in place of the one shown ("Nouvelle Partie",
+    // "Ouvrir Position", a game opened, a computer game, the tournament): a game with moves or
+    // a position of its own is kept, and "Annuler le coup" brings it back once the game that
+    // replaced it has nothing left to take back.
+    void GarderPartie();
+    void ReprendrePartie();
+
+    // A mark as the board drew it: drawn again, it gives back the same pixels.
+    struct MarqueDessinee {
+        int32_t c;
+        TypeMarque type;
+        ModeMarque mode;
+    };
 
     ControlesFenetre c_;
     std::unique_ptr<VueDamier> vue_;
@@ -112,10 +139,25 @@ class TBrandovel : public QMainWindow, public Affichage {
     bool occupe_ = false;
     bool dansPrendre_ = false; // an answer is being played (it may show a message box)
     bool ferme_ = false;       // a close request came during this run: no further search
+    bool arrete_ = false;      // the game between computers was stopped, the window open
     int32_t partieTournoi_ = 0;
     int32_t curseurColonne_ = 10; // 0 and TailleDamier + 1: the left and right goals
     int32_t curseurLigne_ = 10;
-    bool curseurVisible_ = false; // shown from the first key, hidden by a mouse click
+    bool curseurVisible_ = false;         // shown from the first key, hidden by a mouse click
+    std::vector<MarqueDessinee> marques_; // the marks drawn since the board was last drawn
+    // The marks the board showed before each take-back that can be played again, the latest
+    // last: playing it again shows the board as it was, the reply's dot included.
+    std::vector<std::vector<MarqueDessinee>> marquesRefaire_;
+    struct PartieRemplacee {
+        Partie partie;
+        HistoriquePartie historique;
+    };
+    std::optional<PartieRemplacee> remplacee_; // the last game another one replaced
+    // The hinted chain (the ball's cell, then each landing) and the index of its next click:
+    // 0 while the ball is to be selected. Empty when no chain is shown.
+    std::vector<int32_t> cheminConseil_;
+    std::size_t prochainConseil_ = 0;
+    QString texteConseil_;
     std::unique_ptr<AnalyseFenetre> analyse_;
 };
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -87,8 +88,8 @@ void Montrer(QDialog* d) {
 void TBrandovel::Relier() {
     c_.ImageGoban->SurSourisEnfoncee = [this](int x, int y) { IntersectionClickeeSouris(x, y); };
     c_.ImageGoban->SurTouche = [this](int touche) { return ToucheClavier(touche); };
-    c_.ButGauche->SurClic = [this] { ButClicke(ButGaucheClicke); };
-    c_.ButDroit->SurClic = [this] { ButClicke(ButDroitClicke); };
+    c_.ButGauche->SurClic = [this] { ButClicke(BUT_GAUCHE); };
+    c_.ButDroit->SurClic = [this] { ButClicke(BUT_DROIT); };
     connect(c_.Nouveau, &QPushButton::clicked, this, &TBrandovel::NouveauClickBouton);
     connect(c_.CoupTermine, &QPushButton::clicked, this, &TBrandovel::CoupTermineClickBouton);
     connect(c_.LancerPartie, &QPushButton::clicked, this, &TBrandovel::LancerPartieClickBouton);
@@ -102,6 +103,7 @@ void TBrandovel::Relier() {
         {&ControlesFenetre::OuvrirUnePartie1, &TBrandovel::OuvrirPartieClick},
         {&ControlesFenetre::EnregistrerLaPartie1, &TBrandovel::EnregistrerPartieClick},
         {&ControlesFenetre::Conseil1, &TBrandovel::ConseilClick},
+        {&ControlesFenetre::ArreterPartie1, &TBrandovel::ArreterPartieClick},
         {&ControlesFenetre::Regles1, &TBrandovel::ReglesClick},
         {&ControlesFenetre::APropos1, &TBrandovel::AProposClick},
     };
@@ -159,7 +161,49 @@ void TBrandovel::IntersectionClickeeSouris(int x, int y) {
 }
 
 void TBrandovel::CaseClickee(int32_t c) {
+    if (SuivreConseil(c)) return;
     ActionHumaine([&] { return IntersectionClickee(partie_, *this, c); });
+}
+
+bool TBrandovel::SuivreConseil(int32_t c) {
+    if (cheminConseil_.empty() || c == AUCUNE_CASE) return false;
+    const auto debut = cheminConseil_.begin() + static_cast<std::ptrdiff_t>(prochainConseil_);
+    const auto ici = std::find(debut, cheminConseil_.end(), c);
+    if (ici == cheminConseil_.end()) return false;
+    // Each click takes the hint away: the chain and its text are kept here.
+    const std::vector<int32_t> chemin = cheminConseil_;
+    const QString texte = texteConseil_;
+    const std::size_t jusque = static_cast<std::size_t>(ici - cheminConseil_.begin());
+    const std::size_t fin = chemin.size() - 1;
+    for (std::size_t k = prochainConseil_; k <= jusque; ++k) {
+        const int32_t clic = chemin[k];
+        if (clic == BUT_GAUCHE || clic == BUT_DROIT)
+            ButClicke(clic == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke);
+        else
+            ActionHumaine([&] { return IntersectionClickee(partie_, *this, clic); });
+        // The click did what the chain meant: the ball selected on its cell, or landed there.
+        const bool suivi =
+            partie_.enCours && partie_.modeSaut && !occupe_ && CaseBalle(partie_.position) == clic;
+        if (!suivi) return true; // the game went another way (or the chain ended): no hint
+        // The chain stops here though the ball could jump on: the move ends with the button.
+        if (k == fin) {
+            Etat(texte + " ; puis Coup Termine");
+            return true;
+        }
+    }
+    cheminConseil_ = chemin;
+    prochainConseil_ = jusque + 1;
+    texteConseil_ = texte;
+    MontrerChaineConseil();
+    Etat(texte);
+    return true;
+}
+
+// The ring on the next click of the chain, and each landing still ahead numbered.
+void TBrandovel::MontrerChaineConseil() {
+    for (std::size_t j = std::max<std::size_t>(prochainConseil_, 1); j < cheminConseil_.size(); ++j)
+        vue_->NumeroterConseil(cheminConseil_[j], static_cast<int32_t>(j));
+    vue_->MarquerConseil(cheminConseil_[prochainConseil_]);
 }
 
 bool TBrandovel::ToucheClavier(int touche) {
@@ -183,9 +227,9 @@ bool TBrandovel::ToucheClavier(int touche) {
         curseurVisible_ = true;
         MontrerCurseur();
         if (curseurColonne_ == 0)
-            ButClicke(ButGaucheClicke);
+            ButClicke(BUT_GAUCHE);
         else if (curseurColonne_ == TailleDamier + 1)
-            ButClicke(ButDroitClicke);
+            ButClicke(BUT_DROIT);
         else
             CaseClickee(CaseXY[curseurColonne_][curseurLigne_]);
         return true;
@@ -219,8 +263,14 @@ void TBrandovel::ButClicke(void (*clic)(Partie&, Affichage&)) {
     });
 }
 
+void TBrandovel::ButClicke(int32_t but) {
+    if (SuivreConseil(but)) return;
+    ButClicke(but == BUT_GAUCHE ? ButGaucheClicke : ButDroitClicke);
+}
+
 void TBrandovel::NouveauClickBouton() {
     Agir();
+    GarderPartie();
     NouveauClick(partie_, *this);
     historique_.Commencer(partie_);
     ActualiserCoup();
@@ -246,13 +296,16 @@ void TBrandovel::Quitter1Click() {
 void TBrandovel::LancerPartieClickBouton() {
     Agir();
     const bool deuxMachines = partie_.joueurGauche > 0 && partie_.joueurDroit > 0;
+    const std::optional<PartieRemplacee> remplacee = remplacee_;
+    GarderPartie(); // as it stands, before the computers' game sets its trait
     std::unique_ptr<Deroulement> travail = LancerPartieClick(partie_, *this);
+    if (!travail || !deuxMachines) remplacee_ = remplacee; // no game replaces this one
     if (!travail) return;
     // The computers' moves are not the human's to take back; a game between them is a game of
-    // its own, from the position shown.
-    if (deuxMachines)
+    // its own, from the position shown: the game that led there is kept.
+    if (deuxMachines) {
         historique_.Commencer(partie_);
-    else
+    } else
         historique_.Effacer();
     partieMachines_ = deuxMachines;
     // Either run begins with the left side's move.
@@ -267,6 +320,7 @@ void TBrandovel::ActiverTournoiClickMenu() {
         AfficherMessage("Impossible d'ecrire ResultaTournoi!");
         return;
     }
+    GarderPartie();
     historique_.Effacer();
     ActualiserCoup();
     Lancer(ActiverTournoi1Click(partie_, *this, fichier), {}, false);
@@ -281,11 +335,14 @@ void TBrandovel::OuvrirPosition1Click() {
     // The reader changes the position only when the whole file is a valid one.
     ResultatLecture resultat;
     std::string erreur;
-    if (!LitDamierNom(partie_.position, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
+    Damier lu = partie_.position;
+    if (!LitDamierNom(lu, QFile::encodeName(nom).constData(), &resultat, &erreur)) {
         std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
         if (resultat == ResultatLecture::Illisible) AfficherMessage("Position illisible!");
         return; // the game goes on unchanged
     }
+    GarderPartie();
+    partie_.position = lu;
     partie_.modeSaut = false;
     partie_.sautEffectue = false;
     partie_.enCours = true;
@@ -331,7 +388,10 @@ void TBrandovel::OuvrirPartieClick() {
         erreur = "line " + std::to_string(lu.erreur->ligne) + ": " + lu.erreur->message;
     else if (lu.enregistrements.empty())
         erreur = "no game";
+    const std::optional<PartieRemplacee> remplacee = remplacee_;
+    GarderPartie();
     if (!erreur.empty() || !historique_.Charger(partie_, lu.enregistrements.front(), erreur)) {
+        remplacee_ = remplacee;
         std::fprintf(stderr, "brandovel: %s: %s\n", qPrintable(nom), erreur.c_str());
         AfficherMessage("Partie illisible!");
         return; // the game goes on unchanged
@@ -376,7 +436,13 @@ void TBrandovel::AllerAuCoup(std::size_t k) {
 void TBrandovel::AnnulerCoupClick() {
     if (occupe_) return;
     Agir();
+    if (historique_.Vide() && remplacee_) {
+        ReprendrePartie();
+        return;
+    }
+    std::vector<MarqueDessinee> marques = marques_;
     if (!historique_.Annuler(partie_)) return;
+    marquesRefaire_.push_back(std::move(marques));
     MontrerPartie(partie_, *this);
     AfficherTemps();
     ActualiserCoup();
@@ -386,7 +452,17 @@ void TBrandovel::RefaireCoupClick() {
     if (occupe_) return;
     Agir();
     if (!historique_.Refaire(partie_)) return;
-    MontrerPartie(partie_, *this);
+    if (marquesRefaire_.empty()) {
+        MontrerPartie(partie_, *this);
+    } else {
+        // The board as it was before the take-back, its marks included.
+        const std::vector<MarqueDessinee> marques = std::move(marquesRefaire_.back());
+        marquesRefaire_.pop_back();
+        DessinerDamier();
+        for (const MarqueDessinee& m : marques)
+            MarquerCase(m.c, m.type, m.mode);
+        AfficherPlateau();
+    }
     AfficherTemps();
     ActualiserCoup();
 }
@@ -400,8 +476,16 @@ void TBrandovel::ConseilClick() {
     }
     auto montrer = [this](const Conseiller& conseiller) {
         const Conseil& c = conseiller.Resultat();
-        if (c.marque != AUCUNE_CASE) vue_->MarquerConseil(c.marque);
         etatFinal_ = TexteConseil(conseiller.Cote(), c);
+        if (c.sorte == SorteConseil::Saut && c.chemin.size() >= 2) {
+            // What to click first, then the path: the ball unless it is selected already.
+            cheminConseil_ = c.chemin;
+            prochainConseil_ = partie_.modeSaut ? 1 : 0;
+            texteConseil_ = etatFinal_;
+            MontrerChaineConseil();
+        } else if (c.marque != AUCUNE_CASE) {
+            vue_->MarquerConseil(c.marque);
+        }
     };
     Lancer(std::make_unique<ConseilFenetre>(partie_, std::move(montrer)),
            QString("Conseil : %1 reflechit...").arg(NomJoueur(JOUEUR_CONSEIL)));

@@ -26,6 +26,25 @@ QString Lieu(int32_t c) {
 
 } // namespace
 
+QString TexteChaine(const std::vector<int32_t>& chemin) {
+    QStringList cases;
+    for (int32_t c : chemin)
+        cases << (c == BUT_GAUCHE  ? QString("but-gauche")
+                  : c == BUT_DROIT ? QString("but-droit")
+                                   : QString::number(c));
+    return "balle " + cases.join('-');
+}
+
+QString TexteCoupJoue(int32_t type, const CoupNote& coup) {
+    const QString tete = Nom(type) + " : ";
+    if (coup.pose >= 0)
+        return tete + QString("pion %1 (%2)").arg(coup.pose).arg(Lieu(coup.pose).mid(3));
+    if (coup.chemin.size() < 2) return tete + "passe";
+    const int32_t fin = coup.chemin.back();
+    const QString lieu = fin == BUT_GAUCHE || fin == BUT_DROIT ? Lieu(fin) : Lieu(fin).mid(3);
+    return tete + TexteChaine(coup.chemin) + " (" + lieu + ")";
+}
+
 QString TexteReflexion(const Partie& p) {
     return QString("%1 reflechit...").arg(Nom(p.joueurDroit > 0 ? p.joueurDroit : p.joueurGauche));
 }
@@ -80,8 +99,16 @@ QString TexteConseil(int32_t cote, const Conseil& c) {
         coup = "un pion " + Lieu(c.marque);
         break;
     case SorteConseil::Saut:
-        coup = "la balle " + Lieu(c.marque);
+        coup = "la balle " + Lieu(c.chemin.back());
+        if (c.chemin.size() > 2) coup += QString(" en %1 sauts : ").arg(c.chemin.size() - 1);
+        if (c.chemin.size() > 2) coup += TexteChaine(c.chemin);
         break;
+    }
+    if (c.perdu) {
+        // Still the move that resists longest, but not one to hope from.
+        coup += ", toutes les reponses perdent";
+        if (c.pliesPerte > 0) coup += QString(" (perte en %1 coups)").arg((c.pliesPerte + 1) / 2);
+        return tete + coup;
     }
     if (c.pliesGain < 0) return tete + coup;
     // A win in n plies is the adviser's side's (n + 1) / 2-th move.

@@ -96,24 +96,39 @@ void VueDamier::AfficherPlateau() {
     butDroit_->repaint();
 }
 
-void VueDamier::MarquerConseil(int32_t c) {
+Bitmap* VueDamier::PourConseil(int32_t c, double& cx, double& cy) {
+    Bitmap* b = c == BUT_GAUCHE             ? &BitmapButGauche
+                : c == BUT_DROIT            ? &BitmapButDroit
+                : c >= 0 && c < NombreCases ? &BitmapGoban
+                                            : nullptr;
+    if (!b) return nullptr;
     if (!conseil_) {
         gobanSansConseil_ = BitmapGoban;
         butGaucheSansConseil_ = BitmapButGauche;
         butDroitSansConseil_ = BitmapButDroit;
     }
-    const double centre = echelle_.sprite / 2.0, rayon = 9.5 * echelle_.echelle,
-                 epaisseur = 2 * echelle_.echelle;
-    if (c == BUT_GAUCHE || c == BUT_DROIT) {
-        Bitmap& b = c == BUT_GAUCHE ? BitmapButGauche : BitmapButDroit;
-        b.DessinerAnneau(centre, centre, rayon, epaisseur, CouleurConseil);
-    } else if (c >= 0 && c < NombreCases) {
-        BitmapGoban.DessinerAnneau(SpriteX(c) + centre, SpriteY(c) + centre, rayon, epaisseur,
-                                   CouleurConseil);
-    } else {
-        return;
-    }
     conseil_ = true;
+    const double centre = echelle_.sprite / 2.0;
+    const bool but = c == BUT_GAUCHE || c == BUT_DROIT;
+    cx = (but ? 0 : SpriteX(c)) + centre;
+    cy = (but ? 0 : SpriteY(c)) + centre;
+    return b;
+}
+
+void VueDamier::MarquerConseil(int32_t c) {
+    double cx = 0, cy = 0;
+    Bitmap* b = PourConseil(c, cx, cy);
+    if (!b) return;
+    b->DessinerAnneau(cx, cy, 9.5 * echelle_.echelle, 2 * echelle_.echelle, CouleurConseil);
+    AfficherPlateau();
+}
+
+void VueDamier::NumeroterConseil(int32_t c, int32_t numero) {
+    double cx = 0, cy = 0;
+    Bitmap* b = PourConseil(c, cx, cy);
+    if (!b) return;
+    b->DessinerPastille(cx, cy, 6.5 * echelle_.echelle, CouleurConseil, QString::number(numero),
+                        9 * echelle_.echelle);
     AfficherPlateau();
 }
 

@@ -27,6 +27,9 @@ class VueDamier {
     // The hint: a ring on intersection or goal c, drawn over the picture shown and painted.
     // EffacerConseil gives back the picture as it was, marks included; a redraw drops it too.
     void MarquerConseil(int32_t c);
+    // A chain's landing in the hint: its number in the chain, on a small disc of the hint's
+    // colour; painted at once, gone with the ring.
+    void NumeroterConseil(int32_t c, int32_t numero);
     void EffacerConseil();
     bool ConseilAffiche() const { return conseil_; }
 
@@ -41,6 +44,9 @@ class VueDamier {
     Bitmap gobanSansConseil_, butGaucheSansConseil_, butDroitSansConseil_;
 
     void DessinerBut(Bitmap& b, int32_t but, const Damier& position);
+    // The bitmap and the centre of c's sprite in it; null when c is neither a cell nor a goal.
+    // The pictures without the hint are kept first.
+    Bitmap* PourConseil(int32_t c, double& cx, double& cy);
     int32_t SpriteX(int32_t i) const;
     int32_t SpriteY(int32_t i) const;
 

@@ -61,7 +61,7 @@ struct Marche {
             directions &= directions - 1;
             const int32_t pas = DirectionsSaut[j];
             const int32_t c = saut.Saut(hommes, b, j);
-            if (c == rapide::AUCUN) continue;
+            if (c == commun::AUCUN) continue;
             if (c == BUT_GAUCHE || c == BUT_DROIT) {
                 const int32_t colonne = c == BUT_GAUCHE ? 0 : 20;
                 if (colonne < sortie.colonneMin) sortie.colonneMin = colonne;
@@ -71,17 +71,17 @@ struct Marche {
                 const Bits avant = otes;
                 uint64_t cles = 0;
                 for (int32_t k = b + pas;; k += pas) {
-                    rapide::Poser(otes, k);
-                    cles ^= rapide::CLES.homme[k];
+                    commun::Poser(otes, k);
+                    cles ^= commun::CLES.homme[k];
                     if (Bord[k]) break;
                 }
-                Noter(c, delta ^ cles ^ rapide::CLES.balle[b] ^ rapide::CLES.balle[c], true);
+                Noter(c, delta ^ cles ^ commun::CLES.balle[b] ^ commun::CLES.balle[c], true);
                 otes = avant;
                 continue;
             }
-            const uint64_t cles = rapide::BasculeLigne(hommes, b, pas, c);
-            rapide::BasculeLigne(otes, b, pas, c);
-            const uint64_t suite = delta ^ cles ^ rapide::CLES.balle[b] ^ rapide::CLES.balle[c];
+            const uint64_t cles = commun::BasculeLigne(hommes, b, pas, c);
+            commun::BasculeLigne(otes, b, pas, c);
+            const uint64_t suite = delta ^ cles ^ commun::CLES.balle[b] ^ commun::CLES.balle[c];
             if (Nouveau(suite)) {
                 const int32_t colonne = Colonne[c];
                 if (colonne < sortie.colonneMin) sortie.colonneMin = colonne;
@@ -89,14 +89,14 @@ struct Marche {
                 const bool bord = colonne == 1 || colonne == 19;
                 const bool gagne = cote == CoteGauche ? colonne == 19 : colonne == 1;
                 if (!bord || gagne) Noter(c, suite, gagne); // a chain stopped on the own edge loses
-                if (!fini && !(bord && regle == RegleChaines::Humain)) Depuis(c, suite);
+                if (!fini && !ChaineFinitSur(regle, c)) Depuis(c, suite);
                 if (nVus >= 2 * ETATS_MAX) {
                     sortie.complete = false;
                     fini = true;
                 }
             }
-            rapide::BasculeLigne(hommes, b, pas, c);
-            rapide::BasculeLigne(otes, b, pas, c);
+            commun::BasculeLigne(hommes, b, pas, c);
+            commun::BasculeLigne(otes, b, pas, c);
         }
     }
 };
@@ -125,8 +125,8 @@ int32_t CasesUtiles(const Position& p, const Chaines& chaines, Bits& cases) {
     cases = Bits{};
     int32_t n = 0;
     auto marquer = [&](int32_t k) {
-        if (k < 0 || k >= CASES_MAX || !p.Vide(k) || rapide::Test(cases, k)) return;
-        rapide::Poser(cases, k);
+        if (k < 0 || k >= CASES_MAX || !p.Vide(k) || commun::Test(cases, k)) return;
+        commun::Poser(cases, k);
         ++n;
     };
     auto autour = [&](int32_t k, int32_t rayon) {

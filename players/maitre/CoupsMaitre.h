@@ -12,9 +12,9 @@
 
 namespace maitre {
 
-using rapide::Bits;
-using rapide::Position;
-using rapide::RegleSaut;
+using commun::Bits;
+using commun::Position;
+using commun::RegleSaut;
 
 // A chain's walk visits at most this many distinct positions per node: enough for any board a
 // game reaches in practice; past it the node keeps what it found (noted in `complete`).

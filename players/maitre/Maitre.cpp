@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "ChoixNiveau.h"
 #include "Joueurs.h"
+#include "NiveauxMaitre.h"
 #include "RechercheMaitre.h"
 #include "Solveur.h"
 
@@ -18,6 +20,10 @@ Duree EnDuree(double secondes) {
 constexpr int32_t PLIES_PREUVE = 5;
 constexpr double PART_PREUVE = 0.15;
 constexpr uint64_t NOEUDS_PREUVE = 100'000;
+constexpr double SECONDES_GRANDE_PREUVE = 0.1;
+// A level weighs the root moves within this many temperatures of the best (beyond, e^-4: under
+// two chances in a hundred).
+constexpr int32_t MARGE_TEMPERATURES = 4;
 
 // A search value as the answer gives it: a win or loss as +-VICTOIRE with its plies (a win
 // found at ply p is the (p+1)-th move).
@@ -39,25 +45,40 @@ Maitre::Maitre(Montre montre)
     : montre_(std::move(montre)), table_(std::make_unique<maitre::TableMaitre>()) {}
 Maitre::~Maitre() = default;
 
-AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& reglages,
-                         const std::atomic<bool>* arret) {
+AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const BudgetMaitre& demande,
+                         const std::atomic<bool>* arret, double reste,
+                         const SurProfondeurMaitre& surProfondeur) {
+    // A level below the top plays on its node budget, on one thread: the same moves every run.
+    const NiveauMaitre* niveau = Niveau(demande.niveau);
+    BudgetMaitre reglages = demande;
+    if (niveau && niveau->noeuds > 0) {
+        reglages.noeuds = niveau->noeuds;
+        reglages.fils = 1;
+    }
+    const bool auChoix = niveau && niveau->temperature > 0;
     AvisMaitre avis;
     avis.reponse.choisi = p;
     if (!EstIntersection(CaseBalle(p)) || Gagnant(p) != 0) return avis;
     auto arretDemande = [arret] { return arret && arret->load(std::memory_order_relaxed); };
 
-    const Instant debut = montre_();
     const bool horloge = reglages.noeuds == 0;
     double budget = std::max(0.001, reglages.secondes);
-    if (reglages.reste > 0) budget = std::min(budget, std::max(0.001, reglages.reste / 15));
+    if (reste > 0) budget = std::min(budget, std::max(0.001, reste / 15));
 
-    // A short proof over every move first.
+    // A short proof over every move first. It and the searches are made before the clock
+    // starts: their set-up is no part of the move.
     ReglagesSolveur rs;
     rs.noeudsMax = horloge ? NOEUDS_PREUVE : std::max<uint64_t>(100, reglages.noeuds / 10);
     rs.pliesMax = PLIES_PREUVE;
-    rs.bitsTable = 16;
+    // A short move proves few nodes: a small table, that no large page need back.
+    rs.bitsTable = horloge && budget < SECONDES_GRANDE_PREUVE ? 13 : 16;
     rs.chaines = reglages.chaines;
+    rs.pasAvancement = 1; // a node may take a millisecond on a board of long columns
     Solveur solveur(rs);
+    const int32_t fils = reglages.fils >= 2 ? 2 : 1;
+    for (int32_t i = 0; i < fils; ++i)
+        if (!recherches_[i]) recherches_[i] = std::make_unique<maitre::RechercheMaitre>(*table_, i);
+    const Instant debut = montre_();
     const Instant finPreuve = debut + EnDuree(budget * PART_PREUVE);
     solveur.SurAvancement([&](const Avancement&) {
         if (arretDemande())
@@ -95,18 +116,18 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
 
     // Then the search, on as many threads as asked (the second one deepens a step ahead and
     // fills the shared table).
-    for (int32_t i = 0; i < 2; ++i)
-        if (!recherches_[i]) recherches_[i] = std::make_unique<maitre::RechercheMaitre>(*table_, i);
     maitre::Bornes bornes;
     bornes.arret = arret;
+    bornes.toutesValeurs = auChoix;
+    if (auChoix) bornes.marge = MARGE_TEMPERATURES * niveau->temperature;
     bornes.noeuds = reglages.noeuds;
     if (reglages.profondeurMax > 0) bornes.profondeurMax = reglages.profondeurMax;
-    if (reglages.surProfondeur)
+    if (surProfondeur)
         bornes.surProfondeur = [&](int32_t profondeur, int32_t valeur, const Damier& choisi) {
             ProfondeurMaitre faite{profondeur, valeur, -1, preuve.noeuds + recherches_[0]->Noeuds(),
                                    choisi};
             Traduire(valeur, faite.valeur, faite.pliesDecides);
-            reglages.surProfondeur(faite);
+            surProfondeur(faite);
         };
     if (horloge) {
         bornes.montre = &montre_;
@@ -114,7 +135,7 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
         bornes.douce = debut + EnDuree(budget * 0.5);
     }
     maitre::ResultatRecherche r;
-    if (reglages.fils >= 2) {
+    if (fils == 2) {
         std::atomic<bool> fin{false};
         maitre::Bornes aide = bornes;
         aide.noeuds = 0;
@@ -132,6 +153,12 @@ AvisMaitre Maitre::Jouer(const Damier& p, int32_t cote, const ReglagesMaitre& re
     if (arretDemande() || !r.coup) {
         avis.reponse.interrompue = true;
         return avis;
+    }
+    if (auChoix && !r.valeurs.empty() && r.valeurs.size() == r.suites.size()) {
+        const int32_t i =
+            maitre::ChoixDuNiveau(r.valeurs, niveau->temperature, reglages.graine, p, cote);
+        r.choisi = r.suites[static_cast<std::size_t>(i)];
+        r.valeur = r.valeurs[static_cast<std::size_t>(i)];
     }
     avis.reponse.choisi = r.choisi;
     avis.profondeur = r.profondeur;

@@ -19,10 +19,6 @@ int32_t DepuisTable(int32_t v, int32_t ply) {
     return v >= DECIDEE ? v - ply : v <= -DECIDEE ? v + ply : v;
 }
 
-int32_t Autre(int32_t cote) {
-    return cote == CoteGauche ? CoteDroit : CoteGauche;
-}
-
 // How far towards `cote`'s goal a column is, from the centre.
 int32_t Avance(int32_t cote, int32_t colonne) {
     return cote == CoteGauche ? colonne - 10 : 10 - colonne;
@@ -38,9 +34,7 @@ bool RechercheMaitre::Arreter() {
     // The first depth is never cut by the node budget: a move is always found.
     if (bornes_.noeuds != 0 && profondeur_ > 1 && noeuds_ >= bornes_.noeuds) return arrete_ = true;
     if ((noeuds_ & 15) != 0) return false; // a clock reading costs little beside a node
-    if (bornes_.arret && bornes_.arret->load(std::memory_order_relaxed)) return arrete_ = true;
-    if (bornes_.fin && bornes_.fin->load(std::memory_order_relaxed)) return arrete_ = true;
-    if (bornes_.montre && (*bornes_.montre)() >= bornes_.echeance) return arrete_ = true;
+    if (signaux_.Leve() || signaux_.Echu()) return arrete_ = true;
     return false;
 }
 
@@ -67,8 +61,8 @@ void RechercheMaitre::Lister(Etage& e, bool poses, bool posesSurMenace) {
     if (!poses && !posesSurMenace) return;
     Bits cases;
     CasesUtiles(position_, c, cases);
-    rapide::PourChaque(cases, [&](int32_t k) {
-        e.coups[e.n++] = {k, -1, rapide::CLES.homme[k], histoire_[trait_][k]};
+    commun::PourChaque(cases, [&](int32_t k) {
+        e.coups[e.n++] = {k, -1, commun::CLES.homme[k], histoire_[trait_][k]};
     });
 }
 
@@ -95,28 +89,28 @@ const CoupMaitre& RechercheMaitre::Prendre(Etage& e, int32_t i) {
 
 void RechercheMaitre::Jouer(const Etage& e, const CoupMaitre& c) {
     if (c.pose >= 0) {
-        rapide::Poser(position_.hommes, c.pose);
+        commun::Poser(position_.hommes, c.pose);
     } else {
         const ChaineMaitre& ch = e.chaines.c[c.chaine];
-        for (int32_t m = 0; m < rapide::MOTS; ++m)
+        for (int32_t m = 0; m < commun::MOTS; ++m)
             position_.hommes.m[m] &= ~ch.otes.m[m];
         position_.balle = ch.balle;
     }
     position_.cle ^= c.delta;
-    trait_ = Autre(trait_);
+    trait_ = Adversaire(trait_);
 }
 
 void RechercheMaitre::Defaire(const Etage& e, const CoupMaitre& c, int32_t balle) {
     if (c.pose >= 0) {
-        rapide::Oter(position_.hommes, c.pose);
+        commun::Oter(position_.hommes, c.pose);
     } else {
         const ChaineMaitre& ch = e.chaines.c[c.chaine];
-        for (int32_t m = 0; m < rapide::MOTS; ++m)
+        for (int32_t m = 0; m < commun::MOTS; ++m)
             position_.hommes.m[m] |= ch.otes.m[m];
     }
     position_.balle = balle;
     position_.cle ^= c.delta;
-    trait_ = Autre(trait_);
+    trait_ = Adversaire(trait_);
 }
 
 int32_t RechercheMaitre::Quiescence(int32_t alpha, int32_t beta, int32_t ply, int32_t qply) {
@@ -177,8 +171,7 @@ int32_t RechercheMaitre::Noeud(int32_t profondeur, int32_t alpha, int32_t beta, 
         coupTable = t.coup;
         const int32_t v = DepuisTable(t.valeur, ply);
         if (t.profondeur >= profondeur && beta - alpha == 1 &&
-            (t.borne == Exacte || (t.borne == Minorant && v >= beta) ||
-             (t.borne == Majorant && v <= alpha)))
+            commun::RepondFenetre(t.nature, v, alpha, beta))
             return v;
     }
 
@@ -211,10 +204,7 @@ int32_t RechercheMaitre::Noeud(int32_t profondeur, int32_t alpha, int32_t beta, 
                 alpha = v;
                 if (alpha >= beta) {
                     if (c.pose >= 0) {
-                        if (e.tueurs[0] != c.Id()) {
-                            e.tueurs[1] = e.tueurs[0];
-                            e.tueurs[0] = c.Id();
-                        }
+                        commun::RetenirTueur(e.tueurs, c.Id());
                         histoire_[trait_][c.pose] += profondeur * profondeur;
                         if (histoire_[trait_][c.pose] > (1 << 18))
                             for (auto& h : histoire_[trait_])
@@ -225,8 +215,8 @@ int32_t RechercheMaitre::Noeud(int32_t profondeur, int32_t alpha, int32_t beta, 
             }
         }
     }
-    const Borne borne = meilleur >= beta ? Minorant : meilleur > alpha0 ? Exacte : Majorant;
-    table_.Stocker(cle, {VersTable(meilleur, ply), profondeur, borne, meilleurCoup});
+    const Nature nature = meilleur >= beta ? Minorant : meilleur > alpha0 ? Exacte : Majorant;
+    table_.Stocker(cle, {VersTable(meilleur, ply), profondeur, nature, meilleurCoup});
     return meilleur;
 }
 
@@ -237,6 +227,7 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
     trait_ = cote;
     regle_ = regle;
     bornes_ = bornes;
+    signaux_ = {bornes.arret, bornes.fin, bornes.montre, bornes.echeance};
     noeuds_ = 0;
     arrete_ = false;
     for (auto& e : etages_)
@@ -251,7 +242,11 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
     if (racine.chaines.gain >= 0) { // the win at once: nothing to search
         const CoupMaitre c{-1, racine.chaines.gain, racine.chaines.c[racine.chaines.gain].delta, 0};
         Jouer(racine, c);
-        r = {GAIN, 1, true, position_.VersDamier(), 1};
+        r.valeur = GAIN;
+        r.profondeur = 1;
+        r.coup = true;
+        r.choisi = position_.VersDamier();
+        r.noeuds = 1;
         Defaire(racine, c, CaseBalle(p));
         return r;
     }
@@ -279,6 +274,10 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
             int32_t v;
             if (k == 0) {
                 v = -Noeud(profondeur - 1, -beta, -alpha, 1);
+            } else if (bornes_.toutesValeurs) {
+                const int32_t bas = std::max(-GAIN, alpha - bornes_.marge);
+                v = -Noeud(profondeur - 1, -alpha, -bas, 1);
+                if (v >= alpha && !arrete_) v = -Noeud(profondeur - 1, -beta, -alpha, 1);
             } else {
                 v = -Noeud(profondeur - 1, -alpha - 1, -alpha, 1);
                 if (v > alpha && !arrete_) v = -Noeud(profondeur - 1, -beta, -alpha, 1);
@@ -301,6 +300,7 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
         }
         if (arrete_) break;
         r.profondeur = profondeur;
+        if (bornes_.toutesValeurs) r.valeurs = notes;
         if (bornes_.surProfondeur) {
             const CoupMaitre c = racine.coups[meilleurIndice];
             Jouer(racine, c);
@@ -318,6 +318,12 @@ ResultatRecherche RechercheMaitre::Chercher(const Damier& p, int32_t cote, Regle
             if (racine.coups[i].note > racine.coups[meilleurIndice].note) meilleurIndice = i;
         r.coup = true;
     }
+    if (!r.valeurs.empty())
+        for (int32_t i = 0; i < racine.n; ++i) {
+            Jouer(racine, racine.coups[i]);
+            r.suites.push_back(position_.VersDamier());
+            Defaire(racine, racine.coups[i], balle);
+        }
     if (r.coup) {
         const CoupMaitre c = racine.coups[meilleurIndice];
         Jouer(racine, c);

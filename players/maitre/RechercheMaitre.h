@@ -11,6 +11,7 @@
 
 #include "CoupsMaitre.h"
 #include "Montre.h"
+#include "Signaux.h"
 #include "TableMaitre.h"
 
 namespace maitre {
@@ -27,6 +28,11 @@ struct Bornes {
     uint64_t noeuds = 0;                    // 0: none
     int32_t profondeurMax = 60;             // the last depth to begin
     const std::atomic<bool>* fin = nullptr; // set by the other thread when it is done
+    // Each root move's value kept, for a level's choice among them: a later move is searched
+    // within `marge` below the best so far (its exact value there, or a bound under it: a move
+    // that far behind is as good as never chosen); otherwise only asked whether it beats the best.
+    bool toutesValeurs = false;
+    int32_t marge = 0;
     // After each completed depth: the depth, the root's value, the position of its best move.
     std::function<void(int32_t, int32_t, const Damier&)> surProfondeur;
 };
@@ -45,6 +51,10 @@ struct ResultatRecherche {
     bool coup = false;      // a move was found
     Damier choisi{};        // the position it leads to
     uint64_t noeuds = 0;
+    // With Bornes::toutesValeurs: each root move's value at the last completed depth and the
+    // position it leads to (empty when no depth was completed).
+    std::vector<int32_t> valeurs;
+    std::vector<Damier> suites;
 };
 
 class RechercheMaitre {
@@ -59,6 +69,9 @@ class RechercheMaitre {
 
   private:
     struct Etage {
+        // Left uninitialised on purpose: the stages are large, and a search fills what it reads
+        // (a fresh player's memory is then untouched until a search goes that deep).
+        Etage() {}
         Chaines chaines;
         CoupMaitre coups[ETATS_MAX + CASES_MAX];
         int32_t n = 0;
@@ -92,6 +105,7 @@ class RechercheMaitre {
     int32_t trait_ = CoteGauche;
     RegleChaines regle_ = RegleChaines::Ordinateur;
     Bornes bornes_;
+    commun::Signaux signaux_; // those of bornes_
     std::vector<Etage> etages_;
     int32_t histoire_[3][CASES_MAX] = {};
     uint64_t noeuds_ = 0;

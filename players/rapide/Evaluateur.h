@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Arret.h"
+#include "Interruption.h"
 #include "Joueurs.h"
 #include "Portees.h"
 #include "PositionBits.h"
@@ -14,7 +14,7 @@ namespace rapide {
 
 class Evaluateur {
   public:
-    Evaluateur(const RegleSaut& saut, Arret& arret) : portees_(saut, arret), arret_(arret) {}
+    Evaluateur(const RegleSaut& saut, Interruption& arret) : portees_(saut, arret), arret_(arret) {}
 
     // The side and the kind of evaluation of the searches to come.
     void Preparer(int32_t cote, RegleEvaluation evaluation);
@@ -85,7 +85,7 @@ class Evaluateur {
     // depends only on the position, the side and the kind of evaluation.
     std::vector<EntreeEval> cache_ = std::vector<EntreeEval>(TAILLE_CACHE);
     class Portees portees_;
-    Arret& arret_;
+    Interruption& arret_;
 };
 
 } // namespace rapide

@@ -3,11 +3,11 @@
 namespace rapide {
 
 void ListeCoups::Commencer(const Position& position, const RegleSaut& saut, RegleSuccesseurs regle,
-                           int32_t cote, int32_t profondeur, bool bordsFinissent) {
+                           int32_t cote, int32_t profondeur, RegleChaines chaines) {
     position_ = &position;
     saut_ = &saut;
     cote_ = cote;
-    bordsFinissent_ = bordsFinissent;
+    regleChaines_ = chaines;
     nCoups_ = nChaines_ = total_ = 0;
     posees_ = Bits{};
     vues_ = Bits{};
@@ -155,7 +155,7 @@ bool ListeCoups::PasDeChaine() {
             chaine.otes = otes_;
             coups_[nCoups_++] = {AUCUN, nChaines_++, delta, rang, INCONNUE};
             if (noter_) NoteAtteinte(arrivee);
-            const bool finie = bordsFinissent_ && GagnantSelonBalle(arrivee) != 0;
+            const bool finie = ChaineFinitSur(regleChaines_, arrivee);
             pile_[hauteur_++] = {arrivee, finie ? 0u : saut_->Directions(gen_, arrivee), pas,
                                  delta};
         } else { // into a goal: the line goes, its edge man included; nothing follows

@@ -13,10 +13,11 @@ namespace rapide {
 class ListeCoups {
   public:
     // A new listing for the node `position` at depth `profondeur` of a search by side `cote`.
-    // The position must be the node's whenever Suivant is called. `bordsFinissent`: a chain ends
-    // on a landing on column 1 or 19, as a human's clicks do; the kinds' own chains pass over.
+    // The position must be the node's whenever Suivant is called. `chaines`: where a chain may
+    // stop (ChaineFinitSur); the kinds' own chains pass over columns 1 and 19.
     void Commencer(const Position& position, const RegleSaut& saut, RegleSuccesseurs regle,
-                   int32_t cote, int32_t profondeur, bool bordsFinissent = false);
+                   int32_t cote, int32_t profondeur,
+                   RegleChaines chaines = RegleChaines::Ordinateur);
     // Appends the next successor that is not a duplicate; false when there is none left.
     bool Suivant();
     // Lists every successor left.
@@ -56,7 +57,7 @@ class ListeCoups {
     const Position* position_ = nullptr;
     const RegleSaut* saut_ = nullptr;
     int32_t cote_ = CoteGauche;
-    bool bordsFinissent_ = false;
+    RegleChaines regleChaines_ = RegleChaines::Ordinateur;
 
     Coup coups_[MAX_SUCCESSEURS];
     Chaine chaines_[MAX_SUCCESSEURS];

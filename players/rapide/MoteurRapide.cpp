@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Alea.h"
 #include "RacinePartagee.h"
 #include "Recherche.h"
 
@@ -19,6 +20,7 @@ MoteurRapide::~MoteurRapide() = default;
 
 Reponse MoteurRapide::Cherche(const Requete& r) {
     recherche_->Preparer(r.position, r.cote, r.type, FicheDe(r.type).profondeur, r.arret);
+    if (commence_) commence_();
     if (!partage_) return recherche_->Racine(r.position);
     bool partagee = false;
     Reponse reponse = recherche_->Racine(r.position, [&](const rapide::ListeCoups& liste) {
@@ -58,12 +60,12 @@ std::string MoteurRapide::JouerDefaire(const Damier& p, int32_t type, int32_t co
         rapide::Position::Annulation annulation;
     };
     std::vector<Pas> pas;
+    Alea alea(graine);
     for (int32_t n = 0; n < coups && n < rapide::NIVEAUX; ++n) {
         rapide::ListeCoups& liste = recherche_->Lister(n, n);
         liste.Tout();
         if (liste.Nombre() == 0) break;
-        graine = graine * 1103515245u + 12345u;
-        const rapide::Coup coup = liste[(graine >> 8) % static_cast<uint32_t>(liste.Nombre())];
+        const rapide::Coup coup = liste[alea.Suivant() % static_cast<uint32_t>(liste.Nombre())];
         const Damier attendu = rapide::Appliquer(position.VersDamier(), coup, liste.Chaines());
         Pas fait{position, &liste, coup, {}};
         fait.annulation = position.Jouer(coup, liste.Chaines());

@@ -8,6 +8,7 @@
 // (Recherche.h); a long search may share its root with a second thread (RacinePartagee.h).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class MoteurRapide {
 
     // For a request SaitChercherRapide (Chercher.h) accepts.
     Reponse Cherche(const Requete& requete);
+    // For tests: called on the searching thread as each search sets out, so that a test stops
+    // one that is under way without guessing how long it takes to begin.
+    void QuandCommence(std::function<void()> commence) { commence_ = std::move(commence); }
 
     // For tests. The successors of `p` at depth `profondeur` as the fast engine lists them, in
     // order with their place in the full list (duplicates, which it skips, leave gaps).
@@ -53,4 +57,5 @@ class MoteurRapide {
   private:
     std::unique_ptr<rapide::Recherche> recherche_;
     std::unique_ptr<rapide::RacinePartagee> partage_; // with two threads
+    std::function<void()> commence_;
 };

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Arret.h"
+#include "Interruption.h"
 #include "PositionBits.h"
 
 namespace rapide {
@@ -22,7 +22,7 @@ constexpr int32_t PORTEE_SAUTS_MAX = 100000;
 
 class Portees {
   public:
-    Portees(const RegleSaut& saut, Arret& arret) : saut_(saut), arret_(arret) {}
+    Portees(const RegleSaut& saut, Interruption& arret) : saut_(saut), arret_(arret) {}
 
     // The walk towards the right goal (Max) or the left one. The position's men are lifted and
     // put back as the walk goes: it is the same once the walk is done. A walk takes a few
@@ -65,7 +65,7 @@ class Portees {
     static constexpr uint32_t TAILLE_MEMOIRE = 1u << 16;
 
     const RegleSaut& saut_;
-    Arret& arret_;
+    Interruption& arret_;
     std::vector<Etape> memoire_ = std::vector<Etape>(TAILLE_MEMOIRE);
     Etendue EtendueDe(const Bits& hommes, int32_t balle) const;
 

@@ -52,7 +52,8 @@ RacinePartagee::Racines(Recherche& principale, const ListeCoups& liste, const Re
         appele_ = false;
         Appeler();
     }
-    Travailler(0, principale, liste);
+    AccesAide acces(principale);
+    Travailler(0, acces, liste);
 
     std::unique_lock<std::mutex> verrou(verrou_);
     fini_.wait(verrou, [this] { return faite_ == demandee_; });
@@ -86,7 +87,8 @@ void RacinePartagee::Boucle() {
         }
         aide_->Preparer(requete.position, requete.cote, requete.type,
                         FicheDe(requete.type).profondeur, requete.arret);
-        Travailler(1, *aide_, *liste);
+        AccesAide acces(*aide_);
+        Travailler(1, acces, *liste);
         {
             const std::lock_guard<std::mutex> verrou(verrou_);
             enCours_ = false;
@@ -101,7 +103,7 @@ void RacinePartagee::Boucle() {
 // taken; its answer stays true while the other thread raises the best. The first successor with
 // the largest value is always asked a question it answers yes to, so it is recorded, and
 // nothing after it with the same value replaces it.
-void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCoups& liste) {
+void RacinePartagee::Travailler(int32_t moi, AccesAide& recherche, const ListeCoups& liste) {
     bool partager = false;
     const auto valeur = [&](int32_t i, int32_t alpha, int32_t beta) {
         return partager ? Successeur(moi, recherche, liste, i, alpha, beta)
@@ -166,7 +168,7 @@ void RacinePartagee::Travailler(int32_t moi, Recherche& recherche, const ListeCo
 // change the least; one within alpha..b is exact; one at most alpha proves the node at most
 // alpha, which is all its caller asked. So the least answer is the node's fail-soft value, in
 // whatever order the answers come.
-int32_t RacinePartagee::Successeur(int32_t moi, Recherche& recherche, const ListeCoups& liste,
+int32_t RacinePartagee::Successeur(int32_t moi, AccesAide& recherche, const ListeCoups& liste,
                                    int32_t i, int32_t alpha, int32_t beta) {
     recherche.Descendre(liste, i);
     if (const std::optional<int32_t> v = recherche.OuvrirNiveauUn(alpha, beta)) {
@@ -234,7 +236,7 @@ bool RacinePartagee::AideUtile(int32_t moi) const {
 
 // Searches one successor of the other thread's node (AideUtile) and gives the node its answer.
 // Called with verrou_ held, which it lets go meanwhile.
-void RacinePartagee::AiderUneFois(int32_t moi, Recherche& recherche, const ListeCoups& liste,
+void RacinePartagee::AiderUneFois(int32_t moi, AccesAide& recherche, const ListeCoups& liste,
                                   std::unique_lock<std::mutex>& verrou) {
     NoeudOuvert& noeud = ouverts_[1 - moi];
     ++noeud.aides;
@@ -258,7 +260,7 @@ void RacinePartagee::AiderUneFois(int32_t moi, Recherche& recherche, const Liste
 
 // Out of root successors: helps the other thread with its nodes until it too is out of root
 // successors (it then has no node left to share).
-void RacinePartagee::Aider(int32_t moi, Recherche& recherche, const ListeCoups& liste) {
+void RacinePartagee::Aider(int32_t moi, AccesAide& recherche, const ListeCoups& liste) {
     std::unique_lock<std::mutex> verrou(verrou_);
     for (;;) {
         change_.wait(verrou, [&] { return actifs_ == 0 || arrete_ || AideUtile(moi); });

@@ -70,13 +70,13 @@ class RacinePartagee {
     void Boucle(); // the helper's thread
     // Takes root successors until none is left or the stop is seen, then helps the other
     // thread; both threads run it, `moi` 0 the caller, 1 the helper.
-    void Travailler(int32_t moi, Recherche& recherche, const ListeCoups& liste);
+    void Travailler(int32_t moi, AccesAide& recherche, const ListeCoups& liste);
     // The value of root successor i within alpha..beta, fail-soft, its node shared.
-    int32_t Successeur(int32_t moi, Recherche& recherche, const ListeCoups& liste, int32_t i,
+    int32_t Successeur(int32_t moi, AccesAide& recherche, const ListeCoups& liste, int32_t i,
                        int32_t alpha, int32_t beta);
-    void Aider(int32_t moi, Recherche& recherche, const ListeCoups& liste);
+    void Aider(int32_t moi, AccesAide& recherche, const ListeCoups& liste);
     bool AideUtile(int32_t moi) const;
-    void AiderUneFois(int32_t moi, Recherche& recherche, const ListeCoups& liste,
+    void AiderUneFois(int32_t moi, AccesAide& recherche, const ListeCoups& liste,
                       std::unique_lock<std::mutex>& verrou);
     // Takes a successor's answer into its node.
     static void Retenir(NoeudOuvert& noeud, int32_t v, int32_t rang);

@@ -11,15 +11,20 @@
 //   values within its window, and the root keeps the first best successor in generation order,
 //   exactly as the literal search does, whichever it searches first (RegleRacine.h);
 // - the evaluations are the literal ones (Evaluateur.h, Portees.h).
+// One class, its code by concern: setting up (Recherche.cpp), the root (RechercheRacine.cpp), the
+// helper thread's narrow way in (RechercheAide.cpp), the inner nodes (RechercheNoeuds.cpp), the
+// leaves (RechercheFeuilles.cpp), the deepening's schedule (RechercheApprofondissement.cpp) and
+// the principal line (RechercheVariante.cpp). Unlike Maitre's, its table answers only at the exact
+// depth: a deeper entry could change which of two equal moves the root keeps.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "Arret.h"
 #include "Evaluateur.h"
 #include "Horizon.h"
+#include "Interruption.h"
 #include "ListeCoups.h"
 #include "Montre.h"
 #include "Notation.h"
@@ -53,20 +58,22 @@ class Recherche {
     void Approfondir(int32_t profondeur);
     // Chains end on a landing on column 1 or 19, as a human's clicks do (the deepening analysis
     // under that rule); by default they pass over, as the kinds' own do. Kept until changed.
-    void ChainesHumaines(bool oui) { chainesHumaines_ = oui; }
+    void ChainesHumaines(bool oui) {
+        regleChaines_ = oui ? RegleChaines::Humain : RegleChaines::Ordinateur;
+    }
     // The deadline from now on (none with a null clock).
     void FixerEcheance(const Montre* montre, Instant echeance) {
-        arret_.montre = montre;
-        arret_.echeance = echeance;
+        arret_.signaux.montre = montre;
+        arret_.signaux.echeance = echeance;
     }
     // The last Racine's choice, as the index of its root successor, or AUCUN when it had none
     // to choose (no successor, the game lost, or stopped).
     int32_t IndiceChoisi() const { return indiceChoisi_; }
     // The last Racine's principal variation: its choice, then the best moves the table keeps for
     // exact nodes as far as it keeps them.
-    std::vector<CoupNote> Ligne() { return LigneDepuis(indiceChoisi_); }
+    std::vector<CoupNote> Variante() { return VarianteDepuis(indiceChoisi_); }
     // The same from the root's successor of index `indice` in its level 0 listing (AUCUN: none).
-    std::vector<CoupNote> LigneDepuis(int32_t indice);
+    std::vector<CoupNote> VarianteDepuis(int32_t indice);
     // The root's value and the rank of its choice in the root's listing.
     struct Choix {
         int32_t valeur;
@@ -87,12 +94,21 @@ class Recherche {
     bool Arretee() const { return arret_.vu; }
     uint64_t Noeuds() const { return noeuds_; }
 
-    // A first-level node shared between threads, in the steps Noeud takes for it (for
-    // searches of depth 3 and more): the root's successor racine[i] played or undone; the
-    // node begun within alpha..beta: its value when that settles it (won, the table, no
-    // successor), else none, its successors listed at level 1 and their order (the table's
-    // move, the killers, the rest), which the other thread may read until the node ends; one
-    // successor's value within alpha..beta, asked as Noeud asks it; the value found kept.
+    // For the engine's test helpers: the position as it stands, a new listing of its successors
+    // at depth `profondeur` in the level `niveau`'s list, and its evaluation.
+    Position& PositionCourante() { return position_; }
+    ListeCoups& Lister(int32_t niveau, int32_t profondeur);
+    int32_t Evaluer() { return evaluateur_.Evaluer(position_); }
+
+  private:
+    friend class AccesAide;
+
+    // A first-level node shared between threads (AccesAide, RechercheAide.cpp), in the steps
+    // Noeud takes for it (for searches of depth 3 and more): the root's successor racine[i]
+    // played or undone; the node begun within alpha..beta: its value when that settles it (won,
+    // the table, no successor), else none, its successors listed at level 1 and their order (the
+    // table's move, the killers, the rest), which the other thread may read until the node ends;
+    // one successor's value within alpha..beta, asked as Noeud asks it; the value found kept.
     void Descendre(const ListeCoups& racine, int32_t i);
     void Remonter(const ListeCoups& racine, int32_t i);
     std::optional<int32_t> OuvrirNiveauUn(int32_t alpha, int32_t beta);
@@ -103,13 +119,6 @@ class Recherche {
                            bool premier);
     void FermerNiveauUn(int32_t alpha, int32_t beta, int32_t valeur, int32_t rang);
 
-    // For the engine's test helpers: the position as it stands, a new listing of its successors
-    // at depth `profondeur` in the level `niveau`'s list, and its evaluation.
-    Position& PositionCourante() { return position_; }
-    ListeCoups& Lister(int32_t niveau, int32_t profondeur);
-    int32_t Evaluer() { return evaluateur_.Evaluer(position_); }
-
-  private:
     // What a depth keeps for its nodes: the listing, the order of a full listing's moves, and
     // the moves that cut this depth off lately.
     struct Niveau {
@@ -119,7 +128,8 @@ class Recherche {
     };
 
     // A node's best value so far within its window, fail-soft: Retenir takes a child's value
-    // and says whether the node is cut off; Drapeau says what the best is once the node is done.
+    // and says whether the node is cut off; NatureDuMeilleur says what the best is once the node
+    // is done.
     struct Fenetre {
         bool max;
         int32_t alpha, beta;
@@ -140,26 +150,28 @@ class Recherche {
         }
         // Values lie within +-VICTOIRE: a bound at either end is the value itself, which lets
         // a decided line be followed whole.
-        uint8_t Drapeau() const {
+        Nature NatureDuMeilleur() const {
             if (meilleur <= -VICTOIRE || meilleur >= VICTOIRE) return Exacte;
             return meilleur <= alpha0 ? Majorant : meilleur >= beta0 ? Minorant : Exacte;
         }
     };
 
-    Choix Racines(const ListeCoups& liste);
-    int32_t ValeurExacte(const ListeCoups& liste, const Coup& coup, Evaluateur::Feuilles& feuilles);
+    // Setting up and listing (Recherche.cpp).
+    void Commencer(const Damier& p, int32_t cote, int32_t type, const std::atomic<bool>* arret);
     bool Perdue() const;
     bool Gagnee() const { return position_.Gagnant() == cote_; }
+    uint64_t CleNoeud(int32_t profondeur) const { return position_.cle ^ cleNiveau_[profondeur]; }
 
+    // The root (RechercheRacine.cpp).
+    Choix Racines(const ListeCoups& liste);
+    int32_t ValeurExacte(const ListeCoups& liste, const Coup& coup, Evaluateur::Feuilles& feuilles);
+
+    // The inner nodes (RechercheNoeuds.cpp).
     int32_t Noeud(int32_t profondeur, int32_t alpha, int32_t beta);
-    bool HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta);
     int32_t NoeudALaDemande(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
                             int32_t rangTable);
     int32_t NoeudComplet(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud,
                          int32_t rangTable);
-    int32_t NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud);
-    int32_t Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
-                    Evaluateur::Feuilles& feuilles, int32_t bas, int32_t haut);
     int32_t Ordonner(Niveau& niveau, int32_t rangTable) const;
     int32_t Enfant(int32_t profondeur, const ListeCoups& liste, const Coup& coup,
                    Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta);
@@ -167,11 +179,17 @@ class Recherche {
                                Evaluateur::Feuilles& feuilles, int32_t alpha, int32_t beta,
                                bool premier);
     int32_t SansSuccesseur(uint64_t cleNoeud, int32_t profondeur);
-    void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
+    void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, Nature nature,
                  int32_t rang);
     int32_t Conclure(uint64_t cleNoeud, int32_t profondeur, const Fenetre& fenetre);
-    void Commencer(const Damier& p, int32_t cote, int32_t type, const std::atomic<bool>* arret);
-    uint64_t CleNoeud(int32_t profondeur) const { return position_.cle ^ cleNiveau_[profondeur]; }
+
+    // The leaves and the nodes just above them (RechercheFeuilles.cpp).
+    bool HorsDePortee(int32_t profondeur, int32_t alpha, int32_t beta);
+    int32_t NoeudFeuilles(int32_t profondeur, int32_t alpha, int32_t beta, uint64_t cleNoeud);
+    int32_t Feuille(const ListeCoups& liste, const Coup& coup, bool egaux,
+                    Evaluateur::Feuilles& feuilles, int32_t bas, int32_t haut);
+
+    // The principal line (RechercheVariante.cpp).
     CoupNote Noter(const Coup& coup, const Chaine* chaines) const;
 
     // The search's parameters.
@@ -179,11 +197,11 @@ class Recherche {
     int32_t profondeurMax_ = 1;
     RegleSuccesseurs regle_ = RegleSuccesseurs::CasesVides;
     bool decidee_ = false; // the evaluation gives won, lost or 0 and nothing else
-    bool chainesHumaines_ = false;
+    RegleChaines regleChaines_ = RegleChaines::Ordinateur;
 
     Position position_; // changed and restored move by move
     RegleSaut saut_;
-    Arret arret_;
+    Interruption arret_;
     Evaluateur evaluateur_{saut_, arret_};
     Horizon horizon_{saut_};
     TableTransposition table_;
@@ -202,6 +220,36 @@ class Recherche {
     uint64_t clePrecedente_[PROFONDEUR_LIMITE] = {};
     uint8_t etagePrecedent_[PROFONDEUR_LIMITE] = {};
     int32_t rangPrecedent_ = AUCUN; // the last depth's choice, by rank
+};
+
+// All that a root shared between two threads (RacinePartagee.h) may do with a search: a root
+// successor's value, and a first-level node taken in the steps Noeud takes for it.
+class AccesAide {
+  public:
+    explicit AccesAide(Recherche& recherche) : r_(recherche) {}
+
+    int32_t SuccesseurRacine(const ListeCoups& liste, int32_t i, int32_t alpha, int32_t beta) {
+        return r_.SuccesseurRacine(liste, i, alpha, beta);
+    }
+    bool Arretee() const { return r_.Arretee(); }
+    void Descendre(const ListeCoups& racine, int32_t i) { r_.Descendre(racine, i); }
+    void Remonter(const ListeCoups& racine, int32_t i) { r_.Remonter(racine, i); }
+    std::optional<int32_t> OuvrirNiveauUn(int32_t alpha, int32_t beta) {
+        return r_.OuvrirNiveauUn(alpha, beta);
+    }
+    const ListeCoups& ListeNiveauUn() const { return r_.ListeNiveauUn(); }
+    const int32_t* OrdreNiveauUn() const { return r_.OrdreNiveauUn(); }
+    int32_t NombreNiveauUn() const { return r_.NombreNiveauUn(); }
+    int32_t EnfantNiveauUn(const ListeCoups& liste, int32_t j, int32_t alpha, int32_t beta,
+                           bool premier) {
+        return r_.EnfantNiveauUn(liste, j, alpha, beta, premier);
+    }
+    void FermerNiveauUn(int32_t alpha, int32_t beta, int32_t valeur, int32_t rang) {
+        r_.FermerNiveauUn(alpha, beta, valeur, rang);
+    }
+
+  private:
+    Recherche& r_;
 };
 
 } // namespace rapide

@@ -14,6 +14,12 @@
 
 namespace rapide {
 
+// Whether successor i worth v goes before successor j worth w in the root's choice: the larger
+// value, then the earlier in generation order.
+constexpr bool Precede(int32_t v, int32_t i, int32_t w, int32_t j) {
+    return v > w || (v == w && i < j);
+}
+
 // The best successor so far: its value and its index in the root's listing (AUCUN: none yet).
 struct ChoixRacine {
     int32_t valeur = -VICTOIRE;
@@ -21,8 +27,10 @@ struct ChoixRacine {
 
     // Whether successor i, worth v and proven a candidate, is the new best.
     bool Remplace(int32_t v, int32_t i) const {
-        return indice == AUCUN || v > valeur || (v == valeur && i < indice);
+        return indice == AUCUN || Precede(v, i, valeur, indice);
     }
+    // Whether a successor after it could still replace it: nothing beats a win.
+    bool Depassable() const { return valeur < VICTOIRE; }
 };
 
 // The question successor i is asked given the best so far, and its answer: its exact value when
@@ -38,7 +46,7 @@ std::optional<int32_t> Demander(int32_t i, const ChoixRacine& choix, Exacte exac
         if (v >= choix.valeur) return v;
         return std::nullopt;
     }
-    if (choix.valeur >= VICTOIRE) return std::nullopt; // nothing after can beat a win
+    if (!choix.Depassable()) return std::nullopt;
     const int32_t v = fenetre(choix.valeur, VICTOIRE);
     if (v > choix.valeur) return v;
     return std::nullopt;

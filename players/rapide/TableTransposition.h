@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "NatureValeur.h"
 #include "PositionBits.h"
 
 namespace rapide {
 
-enum Drapeau : uint8_t { Exacte, Minorant, Majorant };
+using commun::Exacte;
+using commun::Majorant;
+using commun::Minorant;
+using commun::Nature;
+using commun::RepondFenetre;
+using commun::RetenirTueur;
 
 struct Entree {
     uint64_t cle;
@@ -18,12 +24,11 @@ struct Entree {
     int32_t meilleur; // rang of the best move, or AUCUN
     uint32_t passe;   // the search that wrote it
     uint8_t profondeur;
-    uint8_t drapeau;
+    Nature nature;
 
     // Whether the value stands for the node searched within alpha..beta.
     bool Repond(int32_t alpha, int32_t beta) const {
-        return drapeau == Exacte || (drapeau == Minorant && valeur >= beta) ||
-               (drapeau == Majorant && valeur <= alpha);
+        return RepondFenetre(nature, valeur, alpha, beta);
     }
 };
 
@@ -48,12 +53,12 @@ class TableTransposition {
 
     // A node nearer the root stands for a larger subtree: within a pass it keeps its place
     // against a deeper one.
-    void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, uint8_t drapeau,
+    void Stocker(uint64_t cleNoeud, int32_t profondeur, int32_t valeur, Nature nature,
                  int32_t rang) {
         Entree& entree = entrees_[cleNoeud & masque_];
         if (entree.passe == passe_ && entree.cle != cleNoeud && entree.profondeur < profondeur)
             return;
-        entree = {cleNoeud, valeur, rang, passe_, static_cast<uint8_t>(profondeur), drapeau};
+        entree = {cleNoeud, valeur, rang, passe_, static_cast<uint8_t>(profondeur), nature};
     }
 
   private:

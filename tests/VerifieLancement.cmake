@@ -1,0 +1,21 @@
+# `make run` builds the window's program alone, and `make test` everything: the dry runs of
+# their recipes name their builds. Run with -DSOURCES=<the tree>.
+foreach(cible run test-plain)
+  execute_process(COMMAND make -n -C ${SOURCES} ${cible} BUILD=build-verifie
+                  OUTPUT_VARIABLE sortie RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "make -n ${cible} failed (${rc}):\n${sortie}")
+  endif()
+  string(REGEX MATCHALL "cmake --build [^\n]*" constructions "${sortie}")
+  list(LENGTH constructions n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "make ${cible} should build once, not ${n} times:\n${sortie}")
+  endif()
+  string(FIND "${constructions}" "--target brandovel" cible_fenetre)
+  if(cible STREQUAL "run" AND cible_fenetre EQUAL -1)
+    message(FATAL_ERROR "make run builds more than the window: ${constructions}")
+  endif()
+  if(cible STREQUAL "test-plain" AND NOT cible_fenetre EQUAL -1)
+    message(FATAL_ERROR "make test builds only the window: ${constructions}")
+  endif()
+endforeach()
