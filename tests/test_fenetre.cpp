@@ -328,8 +328,8 @@ TEST_F(Fenetre, MenusCoupEtAide) {
     for (QAction* a : Controle<QMenuBar>("MainMenu1").actions())
         titres += a->text().toStdString() + "|";
     EXPECT_EQ(titres,
-              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Aide|"
-              "Analyse|");
+              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Analyse|"
+              "Aide|");
     const std::pair<const char*, const char*> entrees[] = {{"AnnulerCoup1", "Ctrl+Z"},
                                                            {"RefaireCoup1", "Ctrl+Shift+Z; Ctrl+Y"},
                                                            {"OuvrirUnePartie1", "Ctrl+O"},
