@@ -20,6 +20,9 @@
 
 namespace {
 
+// The sequential test's hypotheses, in Elo: beyond this a score is all but 0 or 1.
+constexpr double ELO_SPRT_MAX = 1000;
+
 // ---- the match's output, shared by a run and a merge ----
 
 std::string LignePartie(const PartieJouee& p) {
@@ -356,24 +359,23 @@ void AjouterCommandeMatch(CLI::App& app, int& code) {
                  "the pentanomial counts");
     cMatch->add_option("--first", match->premier,
                        "first player: a kind, or Maitre with its budget (Maitre:0.5s, "
-                       "Maitre:20000n, Maitre:2s:2t)");
+                       "Maitre:20000n, Maitre:2s:2t, Maitre:level3:seed7)");
     cMatch->add_option("--second", match->second, "second player, named as --first");
     OptionsOuvertures(cMatch, match->source);
-    cMatch->add_option("--pairs", match->paires, "pairs to play (default: one per opening)")
-        ->check(CLI::Range(1, 100000000));
-    cMatch
-        ->add_option("--concurrency", match->fils,
-                     "games played at the same time, each on a thread of its own (default 1)")
-        ->check(CLI::Range(1, 64));
-    cMatch
-        ->add_option("--sprt", match->sprt,
-                     "sequential test of H0 'elo ELO0' against H1 'elo ELO1' on the pairs: stop "
-                     "when one is accepted")
+    OptionNombre<int32_t>(cMatch, "--pairs", match->paires,
+                          "pairs to play (default: one per opening)", 1, 100000000);
+    OptionNombre<int32_t>(cMatch, "--concurrency", match->fils,
+                          "games played at the same time, each on a thread of its own (default 1)",
+                          1, 64);
+    OptionNombres<double>(cMatch, "--sprt", match->sprt,
+                          "sequential test of H0 'elo ELO0' against H1 'elo ELO1' on the pairs: "
+                          "stop when one is accepted",
+                          -ELO_SPRT_MAX, ELO_SPRT_MAX)
         ->expected(2);
-    cMatch->add_option("--alpha", match->alpha, "SPRT false positive rate (default 0.05)")
-        ->check(CLI::Range(1e-9, 0.5));
-    cMatch->add_option("--beta", match->beta, "SPRT false negative rate (default 0.05)")
-        ->check(CLI::Range(1e-9, 0.5));
+    OptionNombre<double>(cMatch, "--alpha", match->alpha, "SPRT false positive rate (default 0.05)",
+                         1e-9, 0.5);
+    OptionNombre<double>(cMatch, "--beta", match->beta, "SPRT false negative rate (default 0.05)",
+                         1e-9, 0.5);
     cMatch->add_option("--records", match->enregistrements, "write every game's record here");
     cMatch->add_flag("--resume", match->reprise,
                      "go on with an interrupted match: keep the whole pairs already in the "
