@@ -188,9 +188,10 @@ int Fusionner(const OptionsMatch& o) {
 // The games already in the records `fichier` of an interrupted run of this match: they must be
 // its first games in order (the same numbers, players with their budgets, and openings). Only
 // whole pairs are kept: a game whose pair is not over, and a record cut by the kill, are played
-// again, the file cut back to `garder` bytes. A missing file holds no game.
+// again, the file cut back to `garder` bytes. A missing file holds no game. `date` is the day
+// the match began, as its first record kept says ("" when none says it).
 int LireReprise(const std::string& fichier, const std::vector<DemandePartie>& demandes,
-                std::vector<PartieJouee>& reprises, uint64_t& garder) {
+                std::vector<PartieJouee>& reprises, uint64_t& garder, std::string& date) {
     std::FILE* flux = std::fopen(fichier.c_str(), "rb");
     if (!flux) {
         if (errno == ENOENT) return 0;
@@ -219,6 +220,7 @@ int LireReprise(const std::string& fichier, const std::vector<DemandePartie>& de
         }
         PartieJouee p = PartieDuRecord(e, d.gauche, d.droit);
         p.demande = d;
+        if (reprises.empty()) date = e.date;
         reprises.push_back(p);
         fins.push_back(lecteur.FinDuDernier());
     }
@@ -271,12 +273,15 @@ int CommandeMatch(const OptionsMatch& o) {
         PartiesDesPaires(numeros, *premier, *second, ouvertures);
     std::vector<PartieJouee> reprises; // the games the records already hold, whole pairs
     uint64_t garder = 0;               // the bytes of the records that hold them
+    std::string date;                  // the day the match began: its records carry it
     if (o.reprise) {
         if (o.enregistrements.empty() || o.enregistrements == "-")
             return Refus("match", "--resume reads the records of --records FILE");
-        const int code = LireReprise(o.enregistrements, demandes, reprises, garder);
+        const int code = LireReprise(o.enregistrements, demandes, reprises, garder, date);
         if (code != 0) return code;
     }
+    // A match resumed on another day goes on with the day it began.
+    if (reprises.empty() || date.empty()) date = DateDuJour();
     EcrivainEnregistrements records;
     const bool enregistre = !o.enregistrements.empty();
     if (enregistre && !records.Ouvrir(o.enregistrements, garder)) {
@@ -284,7 +289,6 @@ int CommandeMatch(const OptionsMatch& o) {
                      o.enregistrements.c_str(), std::strerror(errno));
         return EXIT_ERREUR;
     }
-    const std::string date = DateDuJour();
     const bool progression = isatty(STDERR_FILENO) != 0;
     const SeuilsSprt seuils = SeuilsDuSprt(o.alpha, o.beta);
     Decompte d;
