@@ -6,13 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "EloNiveaux.h"
 #include "FenetreEssai.h"
+#include "NiveauxMaitre.h"
 
 using essai::Et;
 using essai::Fenetre;
@@ -81,32 +84,42 @@ TEST_F(Fenetre, ControlesEtMenus) {
             arbre += " " + a->objectName().toStdString() + "=" + a->text().toStdString() + ",";
         arbre += "\n";
     }
+    // Maitre's levels, each with the Elo the arena measured.
+    std::string niveaux;
+    for (int32_t k = 1; k <= NIVEAUX_MAITRE; ++k)
+        niveaux += " MaitreNiveau" + std::to_string(k) + "=Niveau " + std::to_string(k) +
+                   " (\u2248 " + std::to_string(std::lround(ELO_NIVEAUX[k - 1].elo)) + "),";
     EXPECT_EQ(
         arbre,
-        "Fichier1 Fichier: Ouvrir1=Ouvrir Partie, EnregistrerPartie1=Enregistrer Partie, "
-        "OuvrirPosition1=Ouvrir Position, EnregistrerPosition1=Enregistrer Position, "
-        "Quitter1=Quitter,\n"
-        "JoueurGauche1 Joueur Gauche: Humain1=Humain, Joueur11=Simplet, Joueur21=Tulvane, "
-        "Joueur31=Dorvel, Joueur41=Gusmir, Joueur51=Welkamp, Joueur61=Hur Navi, "
-        "Introspect1=Introspect,\n"
-        "JoueurDroit1 Joueur Droit: Humain2=Humain, Joueur12=Simplet, Joueur22=Tulvane, "
-        "Joueur32=Dorvel, Joueur42=Gusmir, Joueur52=Welkamp, Joueur62=Hur Navi, "
-        "Introspect2=Introspect,\n"
-        "Tournoi1 Tournoi: ActiverTournoi1=Lancer Tournoi,\n"
-        "Parametres1 Parametres: N1000Noeuds1=1 000 Noeuds, N10000Noeuds1=10 000 Noeuds, "
-        "N100000Noeuds1=100 000 Noeuds, AlphaBeta1=Alpha-Beta, PNSearch1=PN-Search, "
-        "N01SecondesParCoup1=0.1 Secondes par Coup, N05SecondesparCoup1=0.5 Secondes par "
-        "Coup, N1SecondeparCoup1=1 Seconde par Coup, Son1=Son,\n"
-        "Coup1 Coup: AnnulerCoup1=Annuler le coup, RefaireCoup1=Refaire le coup, "
-        "Conseil1=Conseil,\n"
-        "Parties1 Parties: OuvrirUnePartie1=Ouvrir une partie, EnregistrerLaPartie1=Enregistrer "
-        "la partie, PremierCoup1=Premier coup, CoupPrecedent1=Coup precedent, "
-        "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup, ArreterPartie1=Arreter la partie,\n"
-        "Maitre1 Maitre: MaitreGauche1=Maitre joue a gauche, MaitreDroite1=Maitre joue a "
-        "droite, =, MaitreUneSeconde1=1 seconde par coup, MaitreTroisSecondes1=3 secondes par "
-        "coup, MaitreDixSecondes1=10 secondes par coup,\n"
-        "Aide1 Aide: Regles1=Regles du jeu, APropos1=A propos de Brandovel,\n"
-        "Analyse1 Analyse: PanneauAnalyse1=Panneau d'analyse, RevoirPartie1=Revoir la partie,\n");
+        std::string(
+            "Fichier1 Fichier: Ouvrir1=Ouvrir Partie, EnregistrerPartie1=Enregistrer Partie, "
+            "OuvrirPosition1=Ouvrir Position, EnregistrerPosition1=Enregistrer Position, "
+            "Quitter1=Quitter,\n"
+            "JoueurGauche1 Joueur Gauche: Humain1=Humain, Joueur11=Simplet, Joueur21=Tulvane, "
+            "Joueur31=Dorvel, Joueur41=Gusmir, Joueur51=Welkamp, Joueur61=Hur Navi, "
+            "Introspect1=Introspect,\n"
+            "JoueurDroit1 Joueur Droit: Humain2=Humain, Joueur12=Simplet, Joueur22=Tulvane, "
+            "Joueur32=Dorvel, Joueur42=Gusmir, Joueur52=Welkamp, Joueur62=Hur Navi, "
+            "Introspect2=Introspect,\n"
+            "Tournoi1 Tournoi: ActiverTournoi1=Lancer Tournoi,\n"
+            "Parametres1 Parametres: N1000Noeuds1=1 000 Noeuds, N10000Noeuds1=10 000 Noeuds, "
+            "N100000Noeuds1=100 000 Noeuds, AlphaBeta1=Alpha-Beta, PNSearch1=PN-Search, "
+            "N01SecondesParCoup1=0.1 Secondes par Coup, N05SecondesparCoup1=0.5 Secondes par "
+            "Coup, N1SecondeparCoup1=1 Seconde par Coup, Son1=Son,\n"
+            "Coup1 Coup: AnnulerCoup1=Annuler le coup, RefaireCoup1=Refaire le coup, "
+            "Conseil1=Conseil,\n"
+            "Parties1 Parties: OuvrirUnePartie1=Ouvrir une partie, "
+            "EnregistrerLaPartie1=Enregistrer "
+            "la partie, PremierCoup1=Premier coup, CoupPrecedent1=Coup precedent, "
+            "CoupSuivant1=Coup suivant, DernierCoup1=Dernier coup, ArreterPartie1=Arreter la "
+            "partie,\n"
+            "Maitre1 Maitre: MaitreGauche1=Maitre joue a gauche, MaitreDroite1=Maitre joue a "
+            "droite, =, MaitreUneSeconde1=1 seconde par coup, MaitreTroisSecondes1=3 secondes par "
+            "coup, MaitreDixSecondes1=10 secondes par coup, =,") +
+            niveaux +
+            " MaitreNiveauAutomatique=Niveau automatique, =, MonClassement=Mon classement...,\n"
+            "Analyse1 Analyse: PanneauAnalyse1=Panneau d'analyse, RevoirPartie1=Revoir la partie,\n"
+            "Aide1 Aide: Regles1=Regles du jeu, APropos1=A propos de Brandovel,\n");
     EXPECT_THROW(Controle<QAction>("Joueur71"), std::logic_error) << "no eighth computer player";
 }
 
@@ -315,8 +328,8 @@ TEST_F(Fenetre, MenusCoupEtAide) {
     for (QAction* a : Controle<QMenuBar>("MainMenu1").actions())
         titres += a->text().toStdString() + "|";
     EXPECT_EQ(titres,
-              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Aide|"
-              "Analyse|");
+              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Analyse|"
+              "Aide|");
     const std::pair<const char*, const char*> entrees[] = {{"AnnulerCoup1", "Ctrl+Z"},
                                                            {"RefaireCoup1", "Ctrl+Shift+Z; Ctrl+Y"},
                                                            {"OuvrirUnePartie1", "Ctrl+O"},

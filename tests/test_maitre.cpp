@@ -200,6 +200,9 @@ TEST(Maitre, NomsDesJoueurs) {
         {"4", true, "Gusmir"},
         {"maitre", true, "Maitre"},
         {"Maitre:0.5s", true, "Maitre:0.5s"},
+        {"Maitre:0.1234567s", true, "Maitre:0.1234567s"},
+        {"Maitre:0.1234568s:level10", true, "Maitre:0.1234568s:level10"},
+        {"Maitre:1e-3s", true, "Maitre:0.001s"},
         {"Maitre:2t:20000n", true, "Maitre:20000n:2t"},
         {"Maitre:1s", true, "Maitre"},
         {"Maitre:", false, ""},
@@ -213,7 +216,7 @@ TEST(Maitre, NomsDesJoueurs) {
         {"Maitre:seed7:level3", true, "Maitre:level3:seed7"},
         {"Maitre:level10:0.1s", true, "Maitre:0.1s:level10"},
         {"Maitre:level0", false, ""},
-        {"Maitre:level11", false, ""},
+        {"Maitre:level16", false, ""},
         {"Maitre:level3:level4", false, ""},
         {"Maitre:level3:20000n", false, ""},
         {"Maitre:20000n:level3", false, ""},
@@ -300,15 +303,16 @@ TEST(Maitre, NiveauxReproductibles) {
         EXPECT_EQ(partie(niveau, 7, 30), une);
     }
     EXPECT_NE(partie(1, 7, 30), partie(1, 8, 30));
+    // A fresh player each time: what a player's table keeps from one move to the next is part
+    // of its game.
     const Damier d = Fichier("gauche-depart-inconnu.korv");
-    Maitre m;
     BudgetMaitre b;
     b.niveau = 3;
     b.graine = 1;
-    const AvisMaitre une = m.Jouer(d, CoteGauche, b);
+    const AvisMaitre une = Maitre().Jouer(d, CoteGauche, b);
     b.secondes = 0.001;
     b.fils = 2;
-    EXPECT_EQ(m.Jouer(d, CoteGauche, b).reponse.choisi, une.reponse.choisi);
+    EXPECT_EQ(Maitre().Jouer(d, CoteGauche, b).reponse.choisi, une.reponse.choisi);
     EXPECT_EQ(Niveau(0), nullptr);
     EXPECT_EQ(Niveau(NIVEAUX_MAITRE + 1), nullptr);
     EXPECT_EQ(Niveau(NIVEAUX_MAITRE)->noeuds, 0u) << "the top level is Maitre on its time";

@@ -18,6 +18,7 @@ class AccesFenetre {
     bool Occupe() const { return f_.occupe_; }
     const HistoriquePartie& Historique() const { return f_.historique_; }
     const VueDamier& Vue() const { return *f_.vue_; }
+    const ClassementFenetre& Classement() const { return *f_.classement_; }
     AnalyseFenetre& Analyse() const { return *f_.analyse_; }
 
     // The control of that object name and type; throws when the window has none.

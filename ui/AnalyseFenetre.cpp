@@ -301,8 +301,11 @@ class GuetteFermeture : public QObject {
 AnalyseFenetre::AnalyseFenetre(TBrandovel& fenetre, MoteurAnalyse moteur)
     : f_(fenetre), moteur_(std::move(moteur)) {
     QSettings reglages(QStringLiteral("Brandovel"), QStringLiteral("Brandovel"));
-    QMenu* menu = f_.menuBar()->addMenu(QStringLiteral("Analyse"));
+    // After the game's own menus and Maitre's, before Aide, which stays last as help does.
+    auto* menu = new QMenu(QStringLiteral("Analyse"), f_.menuBar());
     menu->setObjectName("Analyse1");
+    const auto* aide = f_.menuBar()->findChild<QMenu*>("Aide1");
+    f_.menuBar()->insertMenu(aide ? aide->menuAction() : nullptr, menu);
 
     panneau_ = new PanneauDock(&f_);
     panneau_->setObjectName("PanneauAnalyse");

@@ -43,6 +43,8 @@ TBrandovel::TBrandovel(MoteurFenetre::AvantRecherche avantRecherche, QWidget* pa
     AfficherPlateau();
     historique_.Commencer(partie_);
     Relier();
+    classement_ = std::make_unique<ClassementFenetre>(
+        *this, *menuBar()->findChild<QMenu*>("Maitre1"), partie_);
     ActualiserCoup();
     analyse_ = std::make_unique<AnalyseFenetre>(*this);
     c_.ImageGoban->setFocus(); // the keys play on the board until the focus goes elsewhere
@@ -191,6 +193,7 @@ void TBrandovel::ActionHumaine(const std::function<std::unique_ptr<Deroulement>(
 }
 
 void TBrandovel::ActualiserCoup() {
+    if (classement_) classement_->Observer();
     if (!historique_.PeutRefaire()) marquesRefaire_.clear();
     c_.AnnulerCoup1->setEnabled(!occupe_ && (!historique_.Vide() || remplacee_));
     c_.RefaireCoup1->setEnabled(!occupe_ && historique_.PeutRefaire());
@@ -298,6 +301,7 @@ void TBrandovel::ArreterPartieClick() {
 // Every way out goes through here ("Quitter" included): the work under way stops where it
 // stands, the search is cancelled and nothing half done is written.
 void TBrandovel::closeEvent(QCloseEvent* evenement) {
+    classement_->Fermeture();
     if (travail_) {
         ferme_ = true;
         moteur_->Annuler();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Affichage.h"
+#include "ClassementFenetre.h"
 #include "ControlesFenetre.h"
 #include "Deroulement.h"
 #include "HistoriquePartie.h"
@@ -131,9 +132,10 @@ class TBrandovel : public QMainWindow, public Affichage {
 
     Partie partie_;
     HistoriquePartie historique_;
-    QString etatFinal_;           // what the status bar says once the run is over
-    bool partieMachines_ = false; // the run is a whole game between computers
-    bool noter_ = true;           // the run's moves go to the game's record
+    std::unique_ptr<ClassementFenetre> classement_; // Maitre's levels and the player's rating
+    QString etatFinal_;                             // what the status bar says once the run is over
+    bool partieMachines_ = false;                   // the run is a whole game between computers
+    bool noter_ = true;                             // the run's moves go to the game's record
     std::unique_ptr<MoteurFenetre> moteur_;
     std::unique_ptr<Deroulement> travail_;
     bool occupe_ = false;

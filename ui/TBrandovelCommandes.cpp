@@ -271,7 +271,9 @@ void TBrandovel::ButClicke(int32_t but) {
 void TBrandovel::NouveauClickBouton() {
     Agir();
     GarderPartie();
+    classement_->AvantNouvellePartie();
     NouveauClick(partie_, *this);
+    classement_->ApresNouvellePartie();
     historique_.Commencer(partie_);
     ActualiserCoup();
 }
