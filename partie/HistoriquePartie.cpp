@@ -178,24 +178,26 @@ bool HistoriquePartie::Aller(Partie& p, std::size_t k) {
     return true;
 }
 
-Enregistrement HistoriquePartie::Feuille(const Partie& p, const std::string& date) const {
+Enregistrement HistoriquePartie::Feuille(const Partie& p, const std::string& date,
+                                         bool toute) const {
     Enregistrement e;
     e.gauche = NomDe({p.joueurGauche, p.budgetMaitre});
     e.droit = NomDe({p.joueurDroit, p.budgetMaitre});
     e.date = date;
     e.depart = depart_.position;
+    const std::size_t n = toute ? coups_.size() : joues_;
     int32_t attendu = CoteGauche;
-    for (std::size_t i = 0; i < joues_; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         if (coups_[i].cote != attendu) e.liste.emplace_back();
         e.liste.push_back(coups_[i].coup);
         attendu = Adversaire(coups_[i].cote);
     }
     e.coups = static_cast<int32_t>(e.liste.size());
-    const Damier& fin = joues_ == 0 ? depart_.position : coups_[joues_ - 1].apres.position;
+    const Damier& fin = n == 0 ? depart_.position : coups_[n - 1].apres.position;
     if (Gagnant(fin) != 0) {
         e.resultat = Gagnant(fin);
         e.raison = NomRaison(RaisonFin::BalleArrivee);
-    } else if (fin_ && joues_ == coups_.size()) {
+    } else if (fin_ && n == coups_.size()) {
         e.resultat = fin_->resultat;
         e.raison = NomRaison(fin_->raison);
     } else {

@@ -74,8 +74,9 @@ class HistoriquePartie {
     bool Aller(Partie& p, std::size_t k);
     // The record up to the move shown, under p's players: a side whose turn went by without a
     // move (the window lets a human move twice) gets a pass there. The result is the ball's
-    // when it arrived, a computer game's end, or 0 "unfinished".
-    Enregistrement Feuille(const Partie& p, const std::string& date) const;
+    // when it arrived, a computer game's end, or 0 "unfinished". With `toute`, the whole game,
+    // the moves after the one shown included (what a review of the game goes over).
+    Enregistrement Feuille(const Partie& p, const std::string& date, bool toute = false) const;
     // Takes the game of `e` (its players, its moves, shown after the last): false with the
     // reason in `pourquoi` when a player is unknown, a move is not legal or follows the end, or
     // the result is not the one the moves give; p and the history are then unchanged.

@@ -219,6 +219,26 @@ TEST_F(PanneauAnalyse, LaRevueDonneLesClassesDeLaConsoleEtMeneLePlateau) {
     EXPECT_EQ(Acces().Historique().Joues(), 0u);
 }
 
+// The review goes over the whole game, wherever the board stands in it.
+TEST_F(PanneauAnalyse, LaRevueCouvreTouteLaPartie) {
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    reponseDialogue = QString::fromStdString(Fixtures + "/gaffe.txt");
+    Action("OuvrirUnePartie1").trigger();
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    const std::size_t n = Acces().Historique().Coups().size();
+    ASSERT_GT(n, 1u);
+    Action("PremierCoup1").trigger();
+    ASSERT_EQ(Acces().Historique().Joues(), 0u);
+    ReglagesRevue reglages;
+    reglages.maitre.noeuds = 3000;
+    Pane().RevoirLaPartie(reglages);
+    DialogueRevue& d = *Pane().DialogueDeRevue();
+    ASSERT_TRUE(Attendre([&] { return d.Resultat() != nullptr; }));
+    EXPECT_EQ(d.Resultat()->coups.size(), n);
+    EXPECT_EQ(Acces().Historique().Joues(), 0u); // the board stays where it was
+}
+
 // Cancelled, the review stops at once and shows nothing; a close of the window stops it too.
 TEST_F(PanneauAnalyse, RevueAnnuleeEtFermeture) {
     f->show();

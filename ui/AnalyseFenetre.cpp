@@ -481,7 +481,8 @@ void AnalyseFenetre::Montrer(uint64_t generation, const LectureAnalyse& l) {
 
 void AnalyseFenetre::RevoirLaPartie(const ReglagesRevue& reglages) {
     if (f_.occupe_) return;
-    const Enregistrement e = f_.historique_.Feuille(f_.partie_, "2000-01-01");
+    // The whole game, wherever the board stands in it.
+    const Enregistrement e = f_.historique_.Feuille(f_.partie_, "2000-01-01", true);
     revue_->Lancer(e, reglages);
 }
 
