@@ -1,5 +1,6 @@
 #pragma once
 // The fixed suite of positions that `brandovel-cli bench` searches with every player.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -43,6 +44,14 @@ struct BilanMaitre {
 
 bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre,
                       BilanMaitre& bilan);
+
+// `bench --review`: a game of Maitre against itself from the start on NOEUDS_PARTIE_REVUE nodes a
+// move, cut to its first COUPS_PARTIE_REVUE moves, reviewed at the review's default budget; one
+// line with the moves, the budget and the seconds it took (and per hundred moves). False when
+// the review did not go over every move or the line is lost.
+constexpr uint64_t NOEUDS_PARTIE_REVUE = 3'000;
+constexpr std::size_t COUPS_PARTIE_REVUE = 100;
+bool LanceBenchRevue(std::FILE* sortie);
 
 // Searches every position of the suite with every computer player for both sides, with the
 // literal engine and with the fast one, printing one line per player (nodes, seconds, the time

@@ -16,6 +16,7 @@ struct OptionsBench {
     int32_t balayage = 0; // boards of the sweep; 0: the suite
     uint32_t premiere = 1;
     uint32_t plateau = 0;
+    bool revue = false;
 };
 
 } // namespace
@@ -33,8 +34,13 @@ void AjouterCommandeBench(CLI::App& app, int& statut) {
     CLI::Option* oPlateau =
         cBench->add_option("--sweep-board", bench->plateau,
                            "write the sweep's board of seed SEED as a position file and exit");
+    cBench->add_flag("--review", bench->revue,
+                     "instead of the suite, review a game of about a hundred moves at the "
+                     "review's default budget and print how long it took");
     cBench->callback([bench, oPlateau, &statut] {
-        if (oPlateau->count() > 0) {
+        if (bench->revue) {
+            statut = LanceBenchRevue(stdout) && std::fflush(stdout) == 0 ? 0 : EXIT_ERREUR;
+        } else if (oPlateau->count() > 0) {
             const std::string texte = EcritDamierTexte(PlateauDuBalayage(bench->plateau).position);
             statut = std::fputs(texte.c_str(), stdout) >= 0 ? 0 : EXIT_ERREUR;
         } else if (bench->balayage > 0) {
