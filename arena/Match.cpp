@@ -47,6 +47,9 @@ PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur) {
     partie.budgetMaitreDroit = demande.droit.budget;
     InitialiserHorloges(partie.pendule);
     FeuilleArene feuille(partie, e);
+    // A game must not hang on the games its engine played before: a match then gives the same
+    // games on any number of threads, resumed or played in slices.
+    moteur.NouvellePartie();
     Derouler(LancerPartieClick(partie, feuille), moteur);
     jouee.issue = partie.issue;
     e.resultat = jouee.issue.resultat;

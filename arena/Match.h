@@ -27,7 +27,7 @@ struct PartieJouee {
 
 // One game from `ouverture`, the left side first, with the game's own clocks and end rules
 // (the ball on a winning column or in a goal, a side's clock at 5 minutes, a draw after the
-// 301st move), each search on `moteur`.
+// 301st move), each search on `moteur`, which first forgets what Maitre learnt before.
 PartieJouee JouerPartieArene(const DemandePartie& demande, Chercheur& moteur);
 
 // The games of the pairs numbered in `paires` (from 1) between `premier` and `second`: pair p

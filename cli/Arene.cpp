@@ -177,14 +177,14 @@ void AjouterCommandeOpenings(CLI::App& app, int& code) {
     CLI::App* cOpenings = app.add_subcommand(
         "openings", "write N opening positions for matches: a few men placed at random near the "
                     "ball, neither side winning within three plies");
-    cOpenings->add_option("--count", openings->source.nombre, "number of openings")
-        ->required()
-        ->check(CLI::Range(1, 1000000));
-    cOpenings->add_option("--seed", openings->source.graine, "seed (default 1)");
-    cOpenings
-        ->add_option("--men", openings->source.hommes,
-                     "men placed in each (default " + std::to_string(HOMMES_OUVERTURE) + ")")
-        ->check(CLI::Range(0, 40));
+    OptionNombre<int32_t>(cOpenings, "--count", openings->source.nombre, "number of openings", 1,
+                          1000000)
+        ->required();
+    OptionNombre<uint64_t>(cOpenings, "--seed", openings->source.graine, "seed (default 1)", 0,
+                           UINT64_MAX);
+    OptionNombre<int32_t>(cOpenings, "--men", openings->source.hommes,
+                          "men placed in each (default " + std::to_string(HOMMES_OUVERTURE) + ")",
+                          0, 40);
     cOpenings->add_option("--output", openings->sortie, "file to write (default standard output)");
     cOpenings->callback([openings, &code] { code = CommandeOpenings(*openings); });
 }
@@ -204,12 +204,11 @@ void AjouterCommandeLadder(CLI::App& app, int& code) {
         "ladder", "play every pairing of the named computer players (default: all seven) and "
                   "print their ratings with 95 % intervals, best first");
     OptionsOuvertures(cLadder, ladder->source);
-    cLadder->add_option("--pairs", ladder->paires, "pairs per pairing (default: one per opening)")
-        ->check(CLI::Range(1, 100000000));
-    cLadder
-        ->add_option("--concurrency", ladder->fils,
-                     "games played at the same time, each on a thread of its own (default 1)")
-        ->check(CLI::Range(1, 64));
+    OptionNombre<int32_t>(cLadder, "--pairs", ladder->paires,
+                          "pairs per pairing (default: one per opening)", 1, 100000000);
+    OptionNombre<int32_t>(cLadder, "--concurrency", ladder->fils,
+                          "games played at the same time, each on a thread of its own (default 1)",
+                          1, 64);
     cLadder->add_option("NAME", ladder->noms, "computer players (default: the seven)");
     cLadder->callback([ladder, &code] { code = CommandeLadder(*ladder); });
 }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The sequential test's hypotheses, in Elo: beyond this a score is all but 0 or 1.
+constexpr double ELO_SPRT_MAX = 1000;
+
 // ---- the match's output, shared by a run and a merge ----
 
 std::string LignePartie(const PartieJouee& p) {
@@ -185,9 +188,10 @@ int Fusionner(const OptionsMatch& o) {
 // The games already in the records `fichier` of an interrupted run of this match: they must be
 // its first games in order (the same numbers, players with their budgets, and openings). Only
 // whole pairs are kept: a game whose pair is not over, and a record cut by the kill, are played
-// again, the file cut back to `garder` bytes. A missing file holds no game.
+// again, the file cut back to `garder` bytes. A missing file holds no game. `date` is the day
+// the match began, as its first record kept says ("" when none says it).
 int LireReprise(const std::string& fichier, const std::vector<DemandePartie>& demandes,
-                std::vector<PartieJouee>& reprises, uint64_t& garder) {
+                std::vector<PartieJouee>& reprises, uint64_t& garder, std::string& date) {
     std::FILE* flux = std::fopen(fichier.c_str(), "rb");
     if (!flux) {
         if (errno == ENOENT) return 0;
@@ -216,6 +220,7 @@ int LireReprise(const std::string& fichier, const std::vector<DemandePartie>& de
         }
         PartieJouee p = PartieDuRecord(e, d.gauche, d.droit);
         p.demande = d;
+        if (reprises.empty()) date = e.date;
         reprises.push_back(p);
         fins.push_back(lecteur.FinDuDernier());
     }
@@ -268,12 +273,15 @@ int CommandeMatch(const OptionsMatch& o) {
         PartiesDesPaires(numeros, *premier, *second, ouvertures);
     std::vector<PartieJouee> reprises; // the games the records already hold, whole pairs
     uint64_t garder = 0;               // the bytes of the records that hold them
+    std::string date;                  // the day the match began: its records carry it
     if (o.reprise) {
         if (o.enregistrements.empty() || o.enregistrements == "-")
             return Refus("match", "--resume reads the records of --records FILE");
-        const int code = LireReprise(o.enregistrements, demandes, reprises, garder);
+        const int code = LireReprise(o.enregistrements, demandes, reprises, garder, date);
         if (code != 0) return code;
     }
+    // A match resumed on another day goes on with the day it began.
+    if (reprises.empty() || date.empty()) date = DateDuJour();
     EcrivainEnregistrements records;
     const bool enregistre = !o.enregistrements.empty();
     if (enregistre && !records.Ouvrir(o.enregistrements, garder)) {
@@ -281,7 +289,6 @@ int CommandeMatch(const OptionsMatch& o) {
                      o.enregistrements.c_str(), std::strerror(errno));
         return EXIT_ERREUR;
     }
-    const std::string date = DateDuJour();
     const bool progression = isatty(STDERR_FILENO) != 0;
     const SeuilsSprt seuils = SeuilsDuSprt(o.alpha, o.beta);
     Decompte d;
@@ -356,24 +363,23 @@ void AjouterCommandeMatch(CLI::App& app, int& code) {
                  "the pentanomial counts");
     cMatch->add_option("--first", match->premier,
                        "first player: a kind, or Maitre with its budget (Maitre:0.5s, "
-                       "Maitre:20000n, Maitre:2s:2t)");
+                       "Maitre:20000n, Maitre:2s:2t, Maitre:level3:seed7)");
     cMatch->add_option("--second", match->second, "second player, named as --first");
     OptionsOuvertures(cMatch, match->source);
-    cMatch->add_option("--pairs", match->paires, "pairs to play (default: one per opening)")
-        ->check(CLI::Range(1, 100000000));
-    cMatch
-        ->add_option("--concurrency", match->fils,
-                     "games played at the same time, each on a thread of its own (default 1)")
-        ->check(CLI::Range(1, 64));
-    cMatch
-        ->add_option("--sprt", match->sprt,
-                     "sequential test of H0 'elo ELO0' against H1 'elo ELO1' on the pairs: stop "
-                     "when one is accepted")
+    OptionNombre<int32_t>(cMatch, "--pairs", match->paires,
+                          "pairs to play (default: one per opening)", 1, 100000000);
+    OptionNombre<int32_t>(cMatch, "--concurrency", match->fils,
+                          "games played at the same time, each on a thread of its own (default 1)",
+                          1, 64);
+    OptionNombres<double>(cMatch, "--sprt", match->sprt,
+                          "sequential test of H0 'elo ELO0' against H1 'elo ELO1' on the pairs: "
+                          "stop when one is accepted",
+                          -ELO_SPRT_MAX, ELO_SPRT_MAX)
         ->expected(2);
-    cMatch->add_option("--alpha", match->alpha, "SPRT false positive rate (default 0.05)")
-        ->check(CLI::Range(1e-9, 0.5));
-    cMatch->add_option("--beta", match->beta, "SPRT false negative rate (default 0.05)")
-        ->check(CLI::Range(1e-9, 0.5));
+    OptionNombre<double>(cMatch, "--alpha", match->alpha, "SPRT false positive rate (default 0.05)",
+                         1e-9, 0.5);
+    OptionNombre<double>(cMatch, "--beta", match->beta, "SPRT false negative rate (default 0.05)",
+                         1e-9, 0.5);
     cMatch->add_option("--records", match->enregistrements, "write every game's record here");
     cMatch->add_flag("--resume", match->reprise,
                      "go on with an interrupted match: keep the whole pairs already in the "

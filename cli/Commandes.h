@@ -12,3 +12,4 @@ void AjouterCommandeOpenings(CLI::App& app, int& statut);  // openings
 void AjouterCommandeMatch(CLI::App& app, int& statut);     // match
 void AjouterCommandeReplay(CLI::App& app, int& statut);    // replay
 void AjouterCommandeLadder(CLI::App& app, int& statut);    // ladder
+void AjouterCommandeReview(CLI::App& app, int& statut);    // review

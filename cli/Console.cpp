@@ -125,7 +125,7 @@ std::optional<JoueurNomme> JoueurDuNom(const char* commande, const std::string& 
         Refus(commande, "unknown player '" + nom +
                             "' (Simplet Tulvane Dorvel Gusmir Welkamp Hurnavi Introspect, or "
                             "1..7, or Maitre with a budget: Maitre:0.5s, Maitre:20000n, "
-                            "Maitre:2t)");
+                            "Maitre:2t, Maitre:level3:seed7)");
     else if (j->type == Humain)
         Refus(commande, "'" + nom + "' is not a computer player: a match needs two");
     if (!j || j->type == Humain) return std::nullopt;
@@ -152,10 +152,10 @@ std::string Nombre(double v, int chiffres) {
 void OptionsOuvertures(CLI::App* c, SourceOuvertures& s) {
     CLI::Option* f =
         c->add_option("--openings", s.fichier, "file of opening positions (see openings)");
-    CLI::Option* n =
-        c->add_option("--count", s.nombre, "generate this many openings (default: one per pair)")
-            ->check(CLI::Range(1, 1000000));
-    c->add_option("--seed", s.graine, "seed of the generated openings (default 1)");
+    CLI::Option* n = OptionNombre<int32_t>(
+        c, "--count", s.nombre, "generate this many openings (default: one per pair)", 1, 1000000);
+    OptionNombre<uint64_t>(c, "--seed", s.graine, "seed of the generated openings (default 1)", 0,
+                           UINT64_MAX);
     f->excludes(n);
 }
 

@@ -65,17 +65,28 @@ template <typename T> std::string LitNombre(const std::string& texte, T min, T m
     return {};
 }
 
-// A number option read by LitNombre between `min` and `max`, both of the option's own type.
-template <typename T>
-CLI::Option* OptionNombre(CLI::App* c, const std::string& nom, T& valeur, const std::string& aide,
-                          std::type_identity_t<T> min, std::type_identity_t<T> max) {
-    const CLI::Validator valide(
+// The check of a number read by LitNombre between `min` and `max`.
+template <typename T> CLI::Validator ValidateurNombre(T min, T max) {
+    return CLI::Validator(
         [min, max](std::string& texte) {
             T v{};
             return LitNombre<T>(texte, min, max, v);
         },
         "");
-    return c->add_option(nom, valeur, aide)->check(valide);
+}
+
+// A number option read by LitNombre between `min` and `max`, both of the option's own type.
+template <typename T>
+CLI::Option* OptionNombre(CLI::App* c, const std::string& nom, T& valeur, const std::string& aide,
+                          std::type_identity_t<T> min, std::type_identity_t<T> max) {
+    return c->add_option(nom, valeur, aide)->check(ValidateurNombre<T>(min, max));
+}
+// The same for an option of several numbers, each checked.
+template <typename T>
+CLI::Option* OptionNombres(CLI::App* c, const std::string& nom, std::vector<T>& valeurs,
+                           const std::string& aide, std::type_identity_t<T> min,
+                           std::type_identity_t<T> max) {
+    return c->add_option(nom, valeurs, aide)->check(ValidateurNombre<T>(min, max));
 }
 
 // Seconds of a time budget: from a millisecond to a million seconds.

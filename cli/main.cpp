@@ -66,6 +66,7 @@ int Principal(int argc, char** argv) {
     AjouterCommandeMatch(app, statut);
     AjouterCommandeReplay(app, statut);
     AjouterCommandeLadder(app, statut);
+    AjouterCommandeReview(app, statut);
 
     try {
         app.parse(argc, argv); // runs the command given

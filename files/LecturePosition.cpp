@@ -88,7 +88,7 @@ bool LitDamierFlux(std::FILE* flux, Damier& d, std::string& erreur) {
     for (int c; (c = std::getc(flux)) != EOF;)
         if (!lecteur.Lit(static_cast<char>(c))) break;
     if (std::ferror(flux)) {
-        erreur = "read error";
+        erreur = std::string("read error: ") + std::strerror(errno); // a directory, a device
         return false;
     }
     return lecteur.Termine(d, erreur);

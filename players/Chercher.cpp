@@ -84,6 +84,10 @@ Reponse Chercheur::Chercher(const Requete& requete) {
     return rapide_->Cherche(requete);
 }
 
+void Chercheur::NouvellePartie() {
+    maitre_.reset();
+}
+
 std::vector<Damier> SuccesseursLitteraux(const Damier& p, int32_t type, int32_t cote,
                                          int32_t profondeur) {
     return AvecLitteral(type, cote, [&] {

@@ -42,6 +42,10 @@ class Chercheur {
     Chercheur& operator=(const Chercheur&) = delete;
 
     Reponse Chercher(const Requete& requete);
+    // Forgets what Maitre learnt (its table, its move ordering): the next game plays as on an
+    // engine of its own, whatever games came before. The fast engine's caches never change a
+    // search's course and stay.
+    void NouvellePartie();
 
   private:
     Moteur moteur_;

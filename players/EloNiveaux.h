@@ -6,7 +6,7 @@
 // each level against the one below and of level 1 against Gusmir, 100 pairs each, one
 // maximum-likelihood fit over all the games (brandovel-cli openings --count 100 --seed 11), the top
 // level at 0.1 s a move, 4 games at a time; ratings shifted so that the seven's finite ratings
-// average 0 (the README's scale). Run the script again after a change of play.
+// average 0 (the ladder's scale of docs/arene.md). Run the script again after a change of play.
 #include <cstdint>
 
 struct EloMesure {
@@ -21,7 +21,7 @@ inline constexpr EloMesure ELO_NIVEAUX[15] = {
     {1286.6, 115.4}, {1368.4, 121.4}, {1582.6, 130.5}, {1804.5, 140.4}, {2092.4, 153.5},
 };
 
-// By name, strongest on the README's ladder first.
+// By name, strongest on the ladder of docs/arene.md first.
 struct EloSept {
     const char* nom;
     EloMesure mesure;

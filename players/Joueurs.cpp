@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "NiveauxMaitre.h"
@@ -102,9 +101,10 @@ std::string NomDe(const JoueurNomme& j) {
     if (j.type != TypeMaitre) return nom;
     const BudgetMaitre defaut{};
     if (j.budget.secondes != defaut.secondes) {
+        // The shortest text that reads back the same seconds: two budgets, two names.
         char t[32];
-        std::snprintf(t, sizeof t, ":%gs", j.budget.secondes);
-        nom += t;
+        const auto fin = std::to_chars(t, t + sizeof t, j.budget.secondes).ptr;
+        nom += ":" + std::string(t, fin) + "s";
     }
     if (j.budget.noeuds != 0) nom += ":" + std::to_string(j.budget.noeuds) + "n";
     if (j.budget.fils != 0) nom += ":" + std::to_string(j.budget.fils) + "t";

@@ -13,7 +13,7 @@ file(READ ${PAGES}/brandovel-cli.6 manuel)
 string(REPLACE "\\-" "-" manuel "${manuel}")
 set(manquantes "")
 foreach(commande "" search successors eval analyse bench game tournament solve openings match
-                 replay ladder)
+                 replay ladder review)
   execute_process(COMMAND ${CLI} ${commande} --help OUTPUT_VARIABLE aide RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "brandovel-cli ${commande} --help failed")

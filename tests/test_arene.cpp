@@ -91,7 +91,7 @@ TEST(StatistiquesArene, Pentanomial) {
 
 // The lower bound is log(beta / (1 - alpha)), the upper log((1 - beta) / alpha): with alpha
 // and beta apart, swapping them moves both bounds.
-TEST(StatistiquesArene, BornesDuSprtSelonAlphaEtBeta) {
+TEST(StatistiquesArene, SeuilsDuSprtSelonAlphaEtBeta) {
     const struct {
         double alpha, beta, bas, haut;
     } cas[] = {
@@ -568,6 +568,39 @@ TEST(MatchArene, MemesPartiesSurUnOuDeuxFils) {
     int32_t vues = 0;
     JouerParties(2, demandes, [&](const PartieJouee&) { return ++vues < 3; });
     EXPECT_EQ(vues, 3);
+}
+
+// Maitre's table learns from every search: a game after another on the same engine would be
+// steered by the one before, and a match's games would hang on which thread played what.
+// Each game plays as on an engine of its own, on one thread or two, and as a resumed or
+// sliced match replays it.
+TEST(MatchArene, MaitreJoueChaquePartieCommeSurUnMoteurNeuf) {
+    const std::vector<Damier> ouvertures = GenererOuvertures(2, 3, HOMMES_OUVERTURE);
+    ASSERT_EQ(ouvertures.size(), 2u);
+    const std::optional<JoueurNomme> maitre = LireJoueur("Maitre:12000n:1t");
+    ASSERT_TRUE(maitre);
+    const std::vector<DemandePartie> demandes =
+        PartiesDesPaires({1, 2}, *maitre, Gusmir, ouvertures);
+    std::vector<std::string> seules;
+    for (const DemandePartie& d : demandes) {
+        Chercheur neuf;
+        seules.push_back(TexteEnregistrement(JouerPartieArene(d, neuf).enregistrement));
+    }
+    for (const int32_t fils : {1, 2}) {
+        std::size_t i = 0;
+        JouerParties(fils, demandes, [&](const PartieJouee& p) {
+            EXPECT_EQ(TexteEnregistrement(p.enregistrement), seules[i])
+                << "game " << p.demande.numero << ", " << fils << " thread(s)";
+            return ++i < seules.size();
+        });
+        EXPECT_EQ(i, seules.size());
+    }
+    // The same engine, games played in another order: each game as on its own.
+    Chercheur partage;
+    for (std::size_t i = demandes.size(); i-- > 0;)
+        EXPECT_EQ(TexteEnregistrement(JouerPartieArene(demandes[i], partage).enregistrement),
+                  seules[i])
+            << "game " << demandes[i].numero;
 }
 
 TEST(MatchArene, OuverturesLuesCommeEcrites) {

@@ -575,6 +575,16 @@ TEST_F(Cli, NombresHorsBornesRefuses) {
         {"solve --side left --time 1e999" + f, "--time"},
         {"tournament --concurrency 99999999999999999999", "--concurrency"},
         {"search --player Dorvel --side left --threads 3" + f, "--threads"},
+        {"match --first Simplet --second Dorvel --pairs 1 --alpha nan", "--alpha"},
+        {"match --first Simplet --second Dorvel --pairs 1 --beta -0.1", "--beta"},
+        {"match --first Simplet --second Dorvel --pairs 1 --sprt nan 5", "--sprt"},
+        {"match --first Simplet --second Dorvel --pairs 1 --sprt 0 inf", "--sprt"},
+        {"match --first Simplet --second Dorvel --pairs 1 --seed -1", "--seed"},
+        {"match --first Simplet --second Dorvel --pairs 1e3", "--pairs"},
+        {"ladder --count nan Simplet Dorvel", "--count"},
+        {"ladder --concurrency 65 Simplet Dorvel", "--concurrency"},
+        {"openings --count 1 --seed 18446744073709551616", "--seed"},
+        {"openings --count 1 --men 41", "--men"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.arguments);

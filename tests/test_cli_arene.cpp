@@ -271,6 +271,16 @@ TEST_F(Arene, MatchReprisApresUnArret) {
         EXPECT_EQ(r.out, ref.out);
         EXPECT_EQ(Lit(coupe), texte);
     }
+    // Resumed the next day: the records go on with the day the match began.
+    const std::string lendemain = Chemin("lendemain.txt").string();
+    std::ofstream(lendemain, std::ios::binary) << texte.substr(0, debuts[4]);
+    const Sortie suite = Shell("SOURCE_DATE_EPOCH=1797292800 CLI " + MATCH + " --records " +
+                               lendemain + " --resume");
+    ASSERT_EQ(suite.code, 0) << suite.err;
+    EXPECT_EQ(suite.out, ref.out);
+    const std::string repris = Lit(lendemain);
+    EXPECT_EQ(repris.find("\ndate 2026-12-15\n"), std::string::npos) << "the resume's own day";
+    EXPECT_TRUE(repris == texte);
     // No file yet: the whole match, as without --resume.
     const Sortie neuf = Cli(MATCH + " --records " + Chemin("neuf.txt").string() + " --resume");
     ASSERT_EQ(neuf.code, 0) << neuf.err;

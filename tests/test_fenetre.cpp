@@ -118,6 +118,7 @@ TEST_F(Fenetre, ControlesEtMenus) {
             "coup, MaitreDixSecondes1=10 secondes par coup, =,") +
             niveaux +
             " MaitreNiveauAutomatique=Niveau automatique, =, MonClassement=Mon classement...,\n"
+            "Analyse1 Analyse: PanneauAnalyse1=Panneau d'analyse, RevoirPartie1=Revoir la partie,\n"
             "Aide1 Aide: Regles1=Regles du jeu, APropos1=A propos de Brandovel,\n");
     EXPECT_THROW(Controle<QAction>("Joueur71"), std::logic_error) << "no eighth computer player";
 }
@@ -327,7 +328,8 @@ TEST_F(Fenetre, MenusCoupEtAide) {
     for (QAction* a : Controle<QMenuBar>("MainMenu1").actions())
         titres += a->text().toStdString() + "|";
     EXPECT_EQ(titres,
-              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Aide|");
+              "Fichier|Joueur Gauche|Joueur Droit|Tournoi|Parametres|Coup|Parties|Maitre|Analyse|"
+              "Aide|");
     const std::pair<const char*, const char*> entrees[] = {{"AnnulerCoup1", "Ctrl+Z"},
                                                            {"RefaireCoup1", "Ctrl+Shift+Z; Ctrl+Y"},
                                                            {"OuvrirUnePartie1", "Ctrl+O"},

@@ -47,12 +47,11 @@ TEST_F(Fenetre, AnnulerUnePoseEtSaReponse) {
     Appuie("Nouveau");
     EXPECT_TRUE(Acces().Historique().Vide());
     Clique(300);
-    const fs::path fichier =
-        fs::temp_directory_path() / ("brandovel-annuler-" + std::to_string(::getpid()) + ".korv");
+    const essai::DossierTemporaire dossier("brandovel-annuler");
+    const fs::path fichier = dossier.chemin / "annuler.korv";
     ASSERT_EQ(EcritDamierNom(Position(100, {5}), fichier.c_str()), 1);
     reponseDialogue = QString::fromStdString(fichier.string());
     Action("OuvrirPosition1").trigger();
-    fs::remove(fichier);
     EXPECT_EQ(Jeu().position, Position(100, {5}));
     EXPECT_TRUE(Acces().Historique().Vide());
     // The second game comes back, its move can be taken back, and the first game, which it

@@ -141,9 +141,8 @@ TEST(Echelle, LesClicsTombentSurLaBonneIntersection) {
 }
 
 TEST(Images, LeProgrammeRedessineLesImagesDuDepot) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("brandovel-images-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
+    const essai::DossierTemporaire temporaire("brandovel-images");
+    const fs::path& dossier = temporaire.chemin;
     const std::string commande = std::string(BRANDOVEL_GENERE_IMAGES) + " " + dossier.string();
     ASSERT_EQ(std::system(commande.c_str()), 0);
     int comparees = 0;
@@ -157,7 +156,6 @@ TEST(Images, LeProgrammeRedessineLesImagesDuDepot) {
         ++comparees;
     }
     EXPECT_EQ(comparees, 12);
-    fs::remove_all(dossier);
 }
 
 // Qt's own dialogs and buttons speak the user's language once its translations are loaded.

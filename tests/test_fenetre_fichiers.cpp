@@ -13,15 +13,16 @@
 #include "FenetreEssai.h"
 #include "PositionTexte.h"
 
+using essai::DossierCourant;
+using essai::DossierTemporaire;
 using essai::Fenetre;
 namespace fs = std::filesystem;
 
 // A position opened while the ball is selected, or in the middle of a jump sequence, ends the
 // selection: the next click on the new board is an ordinary placement, answered by the computer.
 TEST_F(Fenetre, OuvrirPositionFinitLaSelection) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("brandovel-ui-o-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
+    const DossierTemporaire temporaire("brandovel-ui-o");
+    const fs::path& dossier = temporaire.chemin;
     const Damier neuve = Position(XY(10, 10), {XY(3, 3)});
     ASSERT_EQ(EcritDamierNom(neuve, (dossier / "neuve.korv").c_str()), 1);
     reponseDialogue = QString::fromStdString((dossier / "neuve.korv").string());
@@ -44,13 +45,11 @@ TEST_F(Fenetre, OuvrirPositionFinitLaSelection) {
         EXPECT_NE(Jeu().position, Position(XY(10, 10), {XY(3, 3), XY(15, 15)}))
             << "the computer replied";
     }
-    fs::remove_all(dossier);
 }
 
 TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("brandovel-ui-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
+    const DossierTemporaire temporaire("brandovel-ui");
+    const fs::path& dossier = temporaire.chemin;
     const Damier p = Position(XY(4, 4), {XY(5, 5), XY(19, 1)});
     Met(p);
 
@@ -98,16 +97,13 @@ TEST_F(Fenetre, OuvrirEtEnregistrerPosition) {
     Action("OuvrirPosition1").trigger();
     EXPECT_EQ(messages, std::vector<std::string>{"Position illisible!"});
     EXPECT_EQ(Jeu().position, p);
-
-    fs::remove_all(dossier);
 }
 
 // A finished game (ball in either goal) would save as a file that cannot be opened: refused,
 // nothing written, the dialog not even shown.
 TEST_F(Fenetre, EnregistrerPartieFinieRefuse) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("brandovel-ui-fini-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
+    const DossierTemporaire temporaire("brandovel-ui-fini");
+    const fs::path& dossier = temporaire.chemin;
     for (const int32_t but : {BUT_GAUCHE, BUT_DROIT}) {
         SCOPED_TRACE(but == BUT_GAUCHE ? "left goal" : "right goal");
         messages.clear();
@@ -126,15 +122,13 @@ TEST_F(Fenetre, EnregistrerPartieFinieRefuse) {
         EXPECT_TRUE(fichierPropose.isEmpty()) << "no dialog";
         EXPECT_EQ(Jeu().position, fini);
     }
-    fs::remove_all(dossier);
 }
 
 // "Enregistrer Position" writes through a link, into a pipe or a device, under a long name,
 // and refuses a directory with its message.
 TEST_F(Fenetre, EnregistrerSelonLaCible) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("brandovel-ui-cible-" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
+    const DossierTemporaire temporaire("brandovel-ui-cible");
+    const fs::path& dossier = temporaire.chemin;
     fs::create_directories(dossier / "ailleurs");
     const Damier p = Position(XY(4, 4), {XY(5, 5)});
     Met(p);
@@ -189,7 +183,6 @@ TEST_F(Fenetre, EnregistrerSelonLaCible) {
     EXPECT_EQ(contenu(dossier / nomLong), texte);
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier), {}), appareil ? 6 : 5)
         << "no temporary left";
-    fs::remove_all(dossier);
 }
 
 // While the computer thinks, the window paints and drops the user's clicks: they are not
@@ -198,15 +191,14 @@ TEST_F(Fenetre, EnregistrerSelonLaCible) {
 
 // A results file that cannot be written is said before any game is played.
 TEST_F(Fenetre, TournoiSansFichierPossible) {
-    const fs::path ici = fs::current_path();
-    const fs::path dossier =
-        fs::temp_directory_path() / ("brandovel-ui-sans-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
-    fs::current_path(dossier);
-    fs::remove(dossier); // the working directory is gone: nothing can be written there
-    Action("ActiverTournoi1").trigger();
-    const bool occupe = Occupe();
-    fs::current_path(ici);
+    const DossierTemporaire temporaire("brandovel-ui-sans");
+    bool occupe = false;
+    {
+        const DossierCourant la(temporaire.chemin);
+        fs::remove(temporaire.chemin); // the working directory is gone: nothing can be written
+        Action("ActiverTournoi1").trigger();
+        occupe = Occupe();
+    }
     EXPECT_FALSE(occupe) << "no game started";
     EXPECT_EQ(messages, std::vector<std::string>{"Impossible d'ecrire ResultaTournoi!"});
     EXPECT_EQ(Jeu().position, Position(180));

@@ -247,8 +247,8 @@ TEST_F(Fenetre, AnnulerRendLesEvaluations) {
 }
 
 // The computer's reply is named in the status bar once played (its cells as the records number
-// them, and where it ends), beside its specified marks, which stay as they are; the next action
-// takes the name away.
+// them, and where it ends), beside the marks the board gives it, which stay as they are; the next
+// action takes the name away.
 TEST_F(Fenetre, LaReponseEstNommee) {
     const struct {
         const char* nom;
@@ -276,7 +276,7 @@ TEST_F(Fenetre, LaReponseEstNommee) {
                                      std::to_string(Colonne[reponse->pose]) + ", ligne " +
                                      std::to_string(Ligne[reponse->pose]) + ")";
             EXPECT_NE(etat.find(lieu), std::string::npos) << etat;
-            // The reply's dot, as specified: dark on the new man.
+            // The reply's dot, unchanged: dark on the new man.
             EXPECT_EQ(Ecran(SpriteX(reponse->pose) + 11, SpriteY(reponse->pose) + 11), 0xFF000000u);
         }
     }

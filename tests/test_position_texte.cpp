@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -182,6 +184,11 @@ TEST(PositionTexte, FichiersSurDisque) {
     std::string erreur;
     EXPECT_EQ(LitFichierPosition(binaire.c_str(), lu, erreur), ResultatLecture::Illisible);
     EXPECT_FALSE(erreur.empty());
+    EXPECT_EQ(lu, p);
+
+    // A directory opens but does not read: the reason is the system's.
+    EXPECT_EQ(LitFichierPosition(dossier.c_str(), lu, erreur), ResultatLecture::Illisible);
+    EXPECT_EQ(erreur, std::string("read error: ") + std::strerror(EISDIR));
     EXPECT_EQ(lu, p);
 
     std::filesystem::remove_all(dossier);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "AnalyseFenetre.h"
 #include "TBrandovel.h"
 
 class AccesFenetre {
@@ -18,6 +19,7 @@ class AccesFenetre {
     const HistoriquePartie& Historique() const { return f_.historique_; }
     const VueDamier& Vue() const { return *f_.vue_; }
     const ClassementFenetre& Classement() const { return *f_.classement_; }
+    AnalyseFenetre& Analyse() const { return *f_.analyse_; }
 
     // The control of that object name and type; throws when the window has none.
     template <class T> T& Controle(const std::string& nom) const {

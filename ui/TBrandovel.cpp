@@ -11,6 +11,7 @@
 
 #include <utility>
 
+#include "AnalyseFenetre.h"
 #include "Controleur.h"
 #include "Plateforme.h"
 #include "TextesFenetre.h"
@@ -45,11 +46,13 @@ TBrandovel::TBrandovel(MoteurFenetre::AvantRecherche avantRecherche, QWidget* pa
     classement_ = std::make_unique<ClassementFenetre>(
         *this, *menuBar()->findChild<QMenu*>("Maitre1"), partie_);
     ActualiserCoup();
+    analyse_ = std::make_unique<AnalyseFenetre>(*this);
     c_.ImageGoban->setFocus(); // the keys play on the board until the focus goes elsewhere
 }
 
 // The worker goes first: its search is cancelled and its thread ends before any control.
 TBrandovel::~TBrandovel() {
+    analyse_.reset();
     travail_.reset();
     moteur_.reset();
 }

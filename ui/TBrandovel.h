@@ -26,6 +26,7 @@
 
 class QDialog;
 class QFileDialog;
+class AnalyseFenetre;
 
 class TBrandovel : public QMainWindow, public Affichage {
   public:
@@ -54,6 +55,7 @@ class TBrandovel : public QMainWindow, public Affichage {
 
   private:
     friend class AccesFenetre;
+    friend class AnalyseFenetre; // the menu "Analyse": it watches the game and steps it
 
     void Relier(); // every control and menu entry to its handler
 
@@ -158,6 +160,7 @@ class TBrandovel : public QMainWindow, public Affichage {
     std::vector<int32_t> cheminConseil_;
     std::size_t prochainConseil_ = 0;
     QString texteConseil_;
+    std::unique_ptr<AnalyseFenetre> analyse_;
 };
 
 // Message boxes and beeps go through Plateforme.h; dialogs through this hook, so tests can
