@@ -45,7 +45,8 @@ struct BilanMaitre {
 bool LanceBenchMaitre(std::FILE* sortie, const Damier* positions, int32_t nombre,
                       BilanMaitre& bilan);
 
-// `bench --review`: a game of Maitre against itself from the start on NOEUDS_PARTIE_REVUE nodes a
+// `bench --review`: first, the window's analysis pane on each suite position, the seconds to its
+// first value; then a game of Maitre against itself from the start on NOEUDS_PARTIE_REVUE nodes a
 // move, cut to its first COUPS_PARTIE_REVUE moves, reviewed at the review's default budget; one
 // line with the moves, the budget and the seconds it took (and per hundred moves). False when
 // the review did not go over every move or the line is lost.

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "AnalyseMaitre.h"
 #include "Damier.h"
 #include "Notation.h"
 #include "Revue.h"
@@ -30,24 +31,6 @@ class TBrandovel;
 class MarquesPlateau;
 class DialogueRevue;
 class PanneauDock;
-
-// What the live analysis found at one completed depth, for the side to move.
-struct LectureAnalyse {
-    int32_t profondeur = 0;
-    int32_t valeur = 0;
-    int32_t plies = -1; // a decided value's length, when known
-    uint64_t noeuds = 0;
-    double secondes = 0;
-    std::vector<CoupNote> ligne; // the best move first
-};
-
-// The engine behind the pane: analyses `d` for `cote` under `regle` until `arret` is set,
-// calling `rendre` after each completed depth (on its own thread).
-using MoteurAnalyse = std::function<void(const Damier& d, int32_t cote, RegleChaines regle,
-                                         const std::atomic<bool>& arret,
-                                         const std::function<void(const LectureAnalyse&)>& rendre)>;
-// Maitre, deepening without end, the line continued from its move by short searches.
-MoteurAnalyse MoteurAnalyseMaitre();
 
 // The pane's thread: one analysis at a time, the one under way stopped at once by a new one.
 // Its reports wait in a box the window's thread empties (Prendre): only the last one counts.
