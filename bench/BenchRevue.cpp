@@ -10,6 +10,7 @@
 #include "AnalyseMaitre.h"
 #include "Damier.h"
 #include "Match.h"
+#include "Partie.h"
 #include "PositionTexte.h"
 #include "Revue.h"
 #include "SuiteBench.h"
@@ -47,8 +48,7 @@ bool PremieresValeurs(std::FILE* sortie) {
 
 bool LanceBenchRevue(std::FILE* sortie) {
     if (!PremieresValeurs(sortie)) return false;
-    Damier depart{};
-    PlacerBalleInitiale(depart);
+    const Damier depart = PositionInitiale();
     BudgetMaitre budget;
     budget.noeuds = NOEUDS_PARTIE_REVUE;
     budget.fils = 1;

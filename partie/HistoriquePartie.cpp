@@ -45,27 +45,25 @@ void Restituer(Partie& p, const EtatPartie& e) {
     p.evaluationDroite = e.evaluationDroite;
 }
 
-void HistoriquePartie::Commencer(const Partie& p) {
-    Effacer();
-    depart_ = Capturer(p);
+void HistoriquePartie::Repartir(const EtatPartie& depart) {
+    depart_ = depart;
     coups_.clear();
     joues_ = 0;
     fin_.reset();
     chemin_.clear();
+    ouvert_ = false;
+}
+
+void HistoriquePartie::Commencer(const Partie& p) {
+    Effacer();
+    Repartir(Capturer(p));
     vu_ = depart_;
 }
 
 void HistoriquePartie::Avant(const Partie& p) {
     candidat_ = Capturer(p);
     // A position set from outside the game's moves starts the record from it.
-    if (p.position != vu_.position) {
-        depart_ = candidat_;
-        coups_.clear();
-        joues_ = 0;
-        fin_.reset();
-        chemin_.clear();
-        ouvert_ = false;
-    }
+    if (p.position != vu_.position) Repartir(candidat_);
 }
 
 void HistoriquePartie::Apres(const Partie& p) {

@@ -91,7 +91,8 @@ class HistoriquePartie {
     };
     Reprise Point(const Partie& p) const { return {Capturer(p), joues_, chemin_, cote_}; }
     void Reprendre(Partie& p, const Reprise& r);
-    void Tronquer(); // the moves after the one shown go
+    void Repartir(const EtatPartie& depart); // a record from `depart`, with no move yet
+    void Tronquer();                         // the moves after the one shown go
     void Noter(const CoupNote& coup, int32_t cote, const EtatPartie& apres);
     void FermerChaine(const EtatPartie& apres); // the chain under way, as a move of its own
 
